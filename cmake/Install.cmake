@@ -1,0 +1,18 @@
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS ekapi EXPORT ekapiTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES include/ekapi.h include/ekapi_export.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/modules/ekapi.mod DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+install(EXPORT ekapiTargets NAMESPACE ekapi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ekapi)
+configure_package_config_file(cmake/ekapiConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/ekapiConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ekapi)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ekapiConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ekapiConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/ekapiConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ekapi)
+
+configure_file(cmake/ekapi.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ekapi.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ekapi.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,24 @@
+#pragma once
+
+class DeviceContext;
+
+namespace gks {
+
+class Workstation;
+
+// Per-document initialisation: colour table and font names to their defaults.
+void ResetGraphicsDefaults();
+
+// The screen pass: fits the drawing area to the client area and draws every
+// segment into dc, which works on the view's framebuffer.
+void DrawDisplay(DeviceContext& dc, Workstation& view, bool firstPaint);
+
+// The print pass: draws every segment into the page rectangle (printer device
+// units) of dc, then restores the screen mapping of `view`.
+void PrintDisplay(DeviceContext& dc, Workstation& view, int pageLeft, int pageTop, int pageWidth, int pageHeight);
+
+// The workstation of the last pass, or the one the shell registered at
+// start-up; null before either.
+void SetWorkstation(Workstation* view);
+
+} // namespace gks

@@ -1,0 +1,59 @@
+#include "platform/Automation.h"
+
+namespace platform {
+
+Automation& Automation::instance()
+{
+    static Automation automation;
+    return automation;
+}
+
+bool Automation::openTranscript(const QString& path)
+{
+    if (m_ownsTranscript && m_transcript)
+        std::fclose(m_transcript);
+    m_ownsTranscript = false;
+    if (path.isEmpty() || path == QLatin1String("-")) {
+        m_transcript = stdout;
+        return true;
+    }
+    m_transcript = std::fopen(path.toLocal8Bit().constData(), "w");
+    m_ownsTranscript = m_transcript != nullptr;
+    return m_transcript != nullptr;
+}
+
+void Automation::record(const QString& line)
+{
+    if (!m_transcript)
+        return;
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_transcript);
+    std::fputc('\n', m_transcript);
+    // A fatal error ends the process without unwinding, so every line must
+    // already be on its way out when the next one is written.
+    std::fflush(m_transcript);
+}
+
+void Automation::flush()
+{
+    if (m_transcript)
+        std::fflush(m_transcript);
+}
+
+QString Automation::quoted(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+std::optional<ScriptAnswer> Automation::takeAnswer()
+{
+    if (m_answers.empty())
+        return std::nullopt;
+    ScriptAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+} // namespace platform

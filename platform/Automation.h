@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+#include <deque>
+#include <optional>
+
+namespace platform {
+
+// One answer that a script queued for the next modal dialog or popup menu.
+struct ScriptAnswer {
+    enum class Kind { Button, Cancel, Text, Select, File, Colour, Popup, PopupNone };
+
+    Kind kind = Kind::Cancel;
+    QString text;   // button name, replacement text or file path
+    int number = 0; // list line (1-based) or popup item
+    int red = 0, green = 0, blue = 0;
+};
+
+// The automation's shared state: the transcript that every subsystem reports
+// to, and the queue of answers that stand in for a person at modal dialogs.
+// Without --script or --transcript nothing is recorded and no answer is queued.
+class Automation {
+public:
+    static Automation& instance();
+
+    // Transcript. An empty path or "-" writes to standard output.
+    bool openTranscript(const QString& path);
+    bool recording() const { return m_transcript != nullptr; }
+    void record(const QString& line);
+    void flush();
+
+    // A text in double quotes, a double quote inside it doubled.
+    static QString quoted(const QString& text);
+
+    // Scripted: a script drives the run, so dialogs take their answers from the
+    // queue instead of waiting for a person.
+    void setScripted(bool scripted) { m_scripted = scripted; }
+    bool scripted() const { return m_scripted; }
+
+    void queueAnswer(const ScriptAnswer& answer) { m_answers.push_back(answer); }
+    void queueAnswerFirst(const ScriptAnswer& answer) { m_answers.push_front(answer); }
+    std::optional<ScriptAnswer> takeAnswer();
+    bool hasAnswer() const { return !m_answers.empty(); }
+    void clearAnswers() { m_answers.clear(); }
+
+private:
+    FILE* m_transcript = nullptr;
+    bool m_ownsTranscript = false;
+    bool m_scripted = false;
+    std::deque<ScriptAnswer> m_answers;
+};
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/FileDialog.h"
+
+#include "platform/MessageBox.h"
+#include "platform/ModalRun.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+QString withDefaultSuffix(const QString& path, const QString& suffix)
+{
+    if (suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+// Why a scripted answer cannot be taken, or an empty text when it can.
+QString problemWith(const QString& path, const FileDialogRequest& request)
+{
+    const QFileInfo info(path);
+    if (!request.save && !info.isFile())
+        return QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(path);
+    if (request.save && !info.absoluteDir().exists())
+        return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
+    return {};
+}
+
+bool confirmReplace(QWidget* owner, const QString& path, const QString& title)
+{
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path);
+    return messageBox(owner, title, question, mb::YesNo | mb::IconExclamation | mb::DefButton2) == id::Yes;
+}
+
+std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& request)
+{
+    Automation& automation = Automation::instance();
+    while (std::optional<ScriptAnswer> answer = automation.takeAnswer()) {
+        if (answer->kind == ScriptAnswer::Kind::Cancel)
+            return std::nullopt;
+        if (answer->kind != ScriptAnswer::Kind::File)
+            continue;
+        QString path = QFileInfo(answer->text).absoluteFilePath();
+        if (request.save)
+            path = withDefaultSuffix(path, request.defaultSuffix);
+        if (const QString problem = problemWith(path, request); !problem.isEmpty()) {
+            refuseEntry(owner, problem);
+            continue;
+        }
+        if (request.save && request.confirmOverwrite && QFileInfo::exists(path) && !confirmReplace(owner, path, request.title))
+            continue;
+        return path;
+    }
+    automation.record(QStringLiteral("unanswered ") + Automation::quoted(request.title));
+    return std::nullopt;
+}
+
+std::optional<QString> chooseInteractively(QWidget* owner, const FileDialogRequest& request)
+{
+    QFileDialog dialog(owner, request.title, request.initialDirectory);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request)
+{
+    if (Automation::instance().scripted())
+        return chooseScripted(owner, request);
+    return chooseInteractively(owner, request);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// What the standard open and save dialogs are asked for.
+struct FileDialogRequest {
+    bool save = false;
+    QString title;
+    QString initialDirectory;
+    QString initialName;
+    QString defaultSuffix;  // without the dot; added to a name that has none
+    QStringList filters;    // "Description (*.a *.b)", the first one selected
+    bool confirmOverwrite = true;
+};
+
+// Runs the open or save dialog and returns the chosen absolute path, or
+// nothing when it was cancelled. An open must name an existing file; a save
+// must name a file in an existing folder and asks before replacing a file.
+// In a scripted run the dialog takes `answer file "PATH"` from the queue (a
+// refused path is noted in the transcript and the next answer gets its turn).
+std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request);
+
+} // namespace platform

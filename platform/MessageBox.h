@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Message box styles and results, with the values the user programs know.
+namespace mb {
+enum Flags : unsigned {
+    Ok = 0x0,
+    OkCancel = 0x1,
+    AbortRetryIgnore = 0x2,
+    YesNoCancel = 0x3,
+    YesNo = 0x4,
+    RetryCancel = 0x5,
+    TypeMask = 0xF,
+    IconStop = 0x10,
+    IconQuestion = 0x20,
+    IconExclamation = 0x30,
+    IconInformation = 0x40,
+    IconMask = 0xF0,
+    DefButton2 = 0x100,
+    DefButton3 = 0x200,
+    DefButtonMask = 0xF00,
+};
+} // namespace mb
+
+namespace id {
+enum Button : int { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+}
+
+// The button's name as a script writes it ("OK", "Cancel", ...).
+QString buttonName(int buttonId);
+
+// Shows a modal message box and returns the id of the button pressed. Escape
+// and the close box mean Cancel where the box has one, OK in an OK box, and
+// nothing otherwise. In a scripted run the box takes `answer button NAME` or
+// `answer cancel` from the queue; an unanswered box, or one whose answer
+// names no button of it, returns id::None.
+int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags);
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/ModalRun.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+
+int g_modalRuns = 0;
+
+void feedNextAnswer(QPointer<QDialog> dialog, QString caption, AnswerHandler answerWith)
+{
+    if (!dialog || !dialog->isVisible())
+        return;
+    Automation& automation = Automation::instance();
+    std::optional<ScriptAnswer> answer = automation.takeAnswer();
+    if (!answer) {
+        automation.record(QStringLiteral("unanswered ") + Automation::quoted(caption));
+        dialog->reject();
+        return;
+    }
+    if (answer->kind == ScriptAnswer::Kind::Cancel)
+        dialog->reject();
+    else
+        answerWith(*answer);
+    // Still open: the answer was refused, so the next one gets its turn.
+    if (dialog && dialog->isVisible())
+        QTimer::singleShot(0, dialog, [dialog, caption, answerWith] { feedNextAnswer(dialog, caption, answerWith); });
+}
+
+} // namespace
+
+int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith)
+{
+    if (Automation::instance().scripted()) {
+        QPointer<QDialog> guarded(&dialog);
+        QTimer::singleShot(0, &dialog, [guarded, caption, answerWith] { feedNextAnswer(guarded, caption, answerWith); });
+    }
+    ++g_modalRuns;
+    const int result = dialog.exec();
+    --g_modalRuns;
+    return result;
+}
+
+bool modalRunActive()
+{
+    return g_modalRuns > 0;
+}
+
+void refuseEntry(QWidget* owner, const QString& message)
+{
+    Automation& automation = Automation::instance();
+    if (automation.scripted()) {
+        automation.record(QStringLiteral("refused ") + Automation::quoted(message));
+        return;
+    }
+    QMessageBox::warning(owner, QStringLiteral("EkAPI"), message);
+}
+
+} // namespace platform

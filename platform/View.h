@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// The view that fills the main window's client area. It keeps a framebuffer
+// image of that area: a drawing pass renders into it only when the view was
+// invalidated or resized; immediate drawing (cursors, pixels) goes straight
+// into it; painting copies it to the screen.
+class View : public QWidget {
+    Q_OBJECT
+public:
+    explicit View(QWidget* parent = nullptr);
+
+    // Ask for a drawing pass at the next paint.
+    void invalidate();
+    // The framebuffer changed by immediate drawing: repaint without a pass.
+    void framebufferChanged();
+
+    // Brings the framebuffer up to date (running a pass if one is due) and
+    // returns it.
+    const QImage& currentFramebuffer();
+    QImage& framebuffer() { return m_framebuffer; }
+
+protected:
+    // Renders the whole client area into the framebuffer.
+    virtual void drawFramebuffer(QImage& framebuffer) = 0;
+    // Called at the end of every paint, after the framebuffer reached the screen.
+    virtual void painted() { }
+
+    virtual void leftButtonDown(int x, int y) = 0;
+    virtual void leftButtonUp(int x, int y) = 0;
+    virtual void mouseMoved(int x, int y) = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void renderIfDue();
+
+    QImage m_framebuffer;
+    bool m_passDue = true;
+};
+
+} // namespace platform

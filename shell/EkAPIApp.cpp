@@ -1,0 +1,218 @@
+#include "shell/EkAPIApp.h"
+
+#include "gks/DisplayPasses.h"
+#include "platform/Automation.h"
+#include "platform/DeviceContext.h"
+#include "platform/FileDialog.h"
+#include "platform/ModalRun.h"
+#include "shell/AboutDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/EkAPIView.h"
+#include "shell/MainFrm.h"
+#include "shell/MenuTables.h"
+#include "shell/ShellMessages.h"
+#include "shell/UserCalls.h"
+
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace shell {
+
+namespace {
+
+CEkAPIApp* g_app = nullptr;
+
+const QString kDocumentFilter = QStringLiteral("EkAPI Files (*.eka *.EKA)");
+const QString kDocumentSuffix = QStringLiteral("eka");
+
+QPrinter& sharedPrinter()
+{
+    static QPrinter printer;
+    return printer;
+}
+
+} // namespace
+
+CEkAPIApp::CEkAPIApp()
+{
+    g_app = this;
+    MenuTables::instance().reset();
+}
+
+CEkAPIApp::~CEkAPIApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CEkAPIApp* CEkAPIApp::instance()
+{
+    return g_app;
+}
+
+bool CEkAPIApp::initInstance(const QString& documentPath)
+{
+    m_frame = std::make_unique<CMainFrame>();
+    m_view = new CEkAPIView;
+    m_frame->setView(m_view);
+    m_frame->resizeClientArea(640, 480);
+    connect(m_frame.get(), &platform::MainWindow::command, this, &CEkAPIApp::onCommand);
+    connect(m_frame.get(), &platform::MainWindow::fileDropped, this, &CEkAPIApp::openDocument);
+    m_frame->updateRecentFiles(m_document.recentFiles());
+
+    if (documentPath.isEmpty()) {
+        newDocument();
+        return true;
+    }
+    return openDocument(documentPath);
+}
+
+void CEkAPIApp::showMainWindow()
+{
+    m_frame->show();
+}
+
+int CEkAPIApp::exitInstance(int status)
+{
+    callExit();
+    return status;
+}
+
+void CEkAPIApp::onCommand(int commandId)
+{
+    if (commandId >= cmd::UserFirst && commandId <= cmd::UserLast) {
+        MenuTables::instance().dispatch(commandId);
+        return;
+    }
+    if (commandId >= cmd::RecentFile1 && commandId < cmd::RecentFile1 + cmd::kRecentFileCount) {
+        const QString path = m_frame->recentFile(commandId - cmd::RecentFile1);
+        if (!path.isEmpty())
+            openDocument(path);
+        return;
+    }
+    switch (commandId) {
+    case cmd::FileNew: newDocument(); break;
+    case cmd::FileOpen: openWithDialog(); break;
+    case cmd::FileSave: save(); break;
+    case cmd::FileSaveAs: saveAsWithDialog(); break;
+    case cmd::FilePrint: printWithDialog(); break;
+    case cmd::FilePrintSetup: printSetup(); break;
+    case cmd::AppAbout: CAboutDlg::run(m_frame.get()); break;
+    case cmd::AppExit: m_frame->close(); break;
+    default: break; // editing and pane keys: nothing handles them
+    }
+}
+
+void CEkAPIApp::newDocument()
+{
+    m_document.onNewDocument();
+    documentChanged();
+}
+
+bool CEkAPIApp::openDocument(const QString& path)
+{
+    if (!m_document.openDocument(path))
+        return false;
+    documentChanged();
+    return true;
+}
+
+void CEkAPIApp::openWithDialog()
+{
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filters = { kDocumentFilter };
+    const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
+    recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
+    if (path)
+        openDocument(*path);
+}
+
+void CEkAPIApp::save()
+{
+    if (m_document.path().isEmpty())
+        saveAsWithDialog();
+    else
+        saveDocumentAs(m_document.path());
+}
+
+bool CEkAPIApp::saveDocumentAs(const QString& path)
+{
+    if (!m_document.saveDocument(path))
+        return false;
+    documentChanged();
+    return true;
+}
+
+void CEkAPIApp::saveAsWithDialog()
+{
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save As");
+    request.filters = { kDocumentFilter };
+    request.defaultSuffix = kDocumentSuffix;
+    request.initialName = m_document.path().isEmpty() ? m_document.title() : m_document.path();
+    const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
+    recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
+    if (path)
+        saveDocumentAs(*path);
+}
+
+void CEkAPIApp::documentChanged()
+{
+    m_frame->showDocumentTitle(m_document.title());
+    m_frame->updateRecentFiles(m_document.recentFiles());
+}
+
+void CEkAPIApp::printOn(QPagedPaintDevice& device)
+{
+    DeviceContext dc(device);
+    gks::PrintDisplay(dc, *m_view, 0, 0, device.width(), device.height());
+}
+
+bool CEkAPIApp::printToPdf(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(m_document.title());
+    writer.setCreator(QStringLiteral("EkAPI"));
+    printOn(writer);
+    return QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+}
+
+void CEkAPIApp::printWithDialog()
+{
+    if (platform::Automation::instance().scripted()) {
+        // Nobody is at the printer: a scripted print goes to the PDF file
+        // that `answer file` names.
+        platform::FileDialogRequest request;
+        request.save = true;
+        request.title = QStringLiteral("Print");
+        request.defaultSuffix = QStringLiteral("pdf");
+        request.confirmOverwrite = false;
+        const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
+        recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
+        if (path)
+            printToPdf(*path);
+        return;
+    }
+    QPrintDialog dialog(&sharedPrinter(), m_frame.get());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    recordDialog(QStringLiteral("Print"), QString(), accepted ? QStringLiteral("ok") : QStringLiteral("cancel"));
+    if (accepted)
+        printOn(sharedPrinter());
+}
+
+void CEkAPIApp::printSetup()
+{
+    QPageSetupDialog dialog(&sharedPrinter(), m_frame.get());
+    const int result = platform::runModal(dialog, QStringLiteral("Print Setup"), [&dialog](const platform::ScriptAnswer& answer) {
+        if (answer.kind == platform::ScriptAnswer::Kind::Button && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
+            dialog.accept();
+    });
+    recordDialog(QStringLiteral("Print Setup"), QString(), result == QDialog::Accepted ? QStringLiteral("ok") : QStringLiteral("cancel"));
+}
+
+} // namespace shell

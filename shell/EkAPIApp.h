@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/EkAPIDoc.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace shell {
+
+class CMainFrame;
+class CEkAPIView;
+
+// The application object: builds the frame, view and document, carries out
+// the command line, and handles the commands of the File menu, the About box
+// and the user program's menus.
+class CEkAPIApp : public QObject {
+    Q_OBJECT
+public:
+    CEkAPIApp();
+    ~CEkAPIApp() override;
+
+    static CEkAPIApp* instance();
+
+    // Creates the main window and the start-up document: a new one, or the
+    // named file loaded. False when the file cannot be loaded.
+    bool initInstance(const QString& documentPath);
+    void showMainWindow();
+    // Calls EKEXIT; returns the exit status to use.
+    int exitInstance(int status);
+
+    void onCommand(int commandId);
+
+    // Prints the display to a PDF file, without a dialog.
+    bool printToPdf(const QString& path);
+
+    bool openDocument(const QString& path);
+    bool saveDocumentAs(const QString& path);
+
+    CMainFrame* frame() const { return m_frame.get(); }
+    CEkAPIView* view() const { return m_view; }
+    CEkAPIDoc& document() { return m_document; }
+
+private:
+    void newDocument();
+    void openWithDialog();
+    void save();
+    void saveAsWithDialog();
+    void printWithDialog();
+    void printSetup();
+    void printOn(QPagedPaintDevice& device);
+    void documentChanged();
+
+    std::unique_ptr<CMainFrame> m_frame;
+    CEkAPIView* m_view = nullptr;
+    CEkAPIDoc m_document;
+};
+
+} // namespace shell

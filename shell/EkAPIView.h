@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gks/Workstation.h"
+#include "platform/View.h"
+
+namespace shell {
+
+// The view: the drawing pass renders the graphics kernel's segments into its
+// framebuffer, its first paint calls EKINISTP, and left-button input goes to
+// the cursor framework unless the busy flag is set.
+class CEkAPIView : public platform::View, public gks::Workstation {
+    Q_OBJECT
+public:
+    explicit CEkAPIView(QWidget* parent = nullptr);
+
+    // gks::Workstation
+    void invalidate() override { platform::View::invalidate(); }
+    int clientWidth() const override { return width(); }
+    int clientHeight() const override { return height(); }
+    std::unique_ptr<DeviceContext> clientContext() override;
+
+    bool firstPaintDone() const { return !m_firstPaint; }
+
+protected:
+    void drawFramebuffer(QImage& framebuffer) override;
+    void painted() override;
+    void leftButtonDown(int x, int y) override;
+    void leftButtonUp(int x, int y) override;
+    void mouseMoved(int x, int y) override;
+
+private:
+    // True while busy: the wait cursor shows and the event goes no further.
+    bool swallowedWhileBusy();
+
+    bool m_firstPaint = true;
+};
+
+} // namespace shell

@@ -1,0 +1,42 @@
+#include "shell/FatalError.h"
+
+#include "platform/Automation.h"
+#include "platform/MainWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace shell {
+
+namespace {
+
+// A stop box needs someone to close it: not in a scripted run, and not on a
+// platform with no screen, where it would wait for ever.
+bool personCanSeeBox()
+{
+    if (!qApp || platform::Automation::instance().scripted())
+        return false;
+    const QString platformName = QGuiApplication::platformName();
+    return platformName != QLatin1String("offscreen") && platformName != QLatin1String("minimal");
+}
+
+} // namespace
+
+void fatalApiError(std::string_view message)
+{
+    const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
+    platform::Automation& automation = platform::Automation::instance();
+    automation.record(QStringLiteral("fatal ") + platform::Automation::quoted(text));
+    automation.flush();
+    std::fprintf(stderr, "EkAPI: %.*s\n", int(message.size()), message.data());
+    std::fflush(stderr);
+    if (personCanSeeBox())
+        QMessageBox::critical(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text);
+    std::fflush(stdout);
+    std::_Exit(3);
+}
+
+} // namespace shell

@@ -1,0 +1,66 @@
+#include "shell/FileNameRequest.h"
+
+#include "shell/CallerText.h"
+#include "shell/FatalError.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+constexpr int kPathBuffer = 300;
+constexpr int kExtensionBuffer = 40;
+constexpr int kFilterTextMax = 29;
+
+// The text inside one fixed-length element of a CHARACTER array: up to its
+// NUL, the end of the element, or 29 characters.
+QString elementText(const char* array, int elementLength, int index)
+{
+    const int readable = std::min(elementLength, kFilterTextMax + 1);
+    QString text = textFromCaller(array + qsizetype(index) * elementLength, readable);
+    return text.left(kFilterTextMax).trimmed();
+}
+
+QStringList filters(const FileNameArguments& a)
+{
+    QStringList list;
+    for (int i = 0; i < a.filterCount; ++i) {
+        const QString description = elementText(a.descriptions, a.descriptionLength, i);
+        const QString pattern = elementText(a.patterns, a.patternLength, i);
+        // An empty description or pattern ends the list.
+        if (description.isEmpty() || pattern.isEmpty())
+            break;
+        QString patterns = pattern;
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        list << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return list;
+}
+
+} // namespace
+
+platform::FileDialogRequest fileNameRequest(const FileNameArguments& a)
+{
+    if (a.filterCount < 1 || a.filterCount > 10)
+        fatalApiError("ekfilename - illegal num filters");
+    if (a.nameLength < 256 || a.nameLength > 300)
+        fatalApiError("ekfilename - illegal name length, must be 256 to 300");
+
+    platform::FileDialogRequest request;
+    request.save = a.save;
+    request.title = textFromCaller(a.title, kPathBuffer - 1);
+    request.defaultSuffix = textFromCaller(a.defaultExtension, kExtensionBuffer - 1).trimmed();
+    if (request.defaultSuffix.startsWith(QLatin1Char('.')))
+        request.defaultSuffix.remove(0, 1);
+    request.initialDirectory = textFromCaller(a.initialDirectory, kPathBuffer - 1).trimmed();
+    // The caller's buffer is nameLength bytes: read no further, even
+    // without a NUL.
+    const QString name = textFromCaller(a.name, std::min(a.nameLength, kPathBuffer - 1));
+    if (!name.startsWith(QLatin1String("NONE")))
+        request.initialName = name.trimmed();
+    request.filters = filters(a);
+    return request;
+}
+
+} // namespace shell

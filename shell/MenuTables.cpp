@@ -1,0 +1,223 @@
+#include "shell/MenuTables.h"
+
+#include "platform/Automation.h"
+#include "platform/MainWindow.h"
+#include "platform/Menu.h"
+#include "shell/FatalError.h"
+#include "shell/UserCalls.h"
+
+#include <QPoint>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+
+platform::MenuBar* menuBar()
+{
+    platform::MainWindow* window = platform::MainWindow::instance();
+    return window ? &window->menus() : nullptr;
+}
+
+constexpr int kRetryMs = 10;
+
+void postCommand(int commandId);
+
+void postCommandLater(int commandId)
+{
+    if (platform::MainWindow* window = platform::MainWindow::instance())
+        QTimer::singleShot(kRetryMs, window, [commandId] { postCommand(commandId); });
+}
+
+// A pick is delivered like any other command, but only once no user routine
+// is running any more: a dialog's own loop must not run EKMENU while an
+// earlier call of it is still waiting for that dialog.
+void postCommand(int commandId)
+{
+    platform::MainWindow* window = platform::MainWindow::instance();
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [commandId] {
+        if (userRoutineRunning())
+            postCommandLater(commandId);
+        else if (platform::MainWindow* target = platform::MainWindow::instance())
+            emit target->command(commandId);
+    });
+}
+
+// The popup item a script chose, 0 for none.
+int scriptedPopupPick(int itemCount)
+{
+    platform::Automation& automation = platform::Automation::instance();
+    const std::optional<platform::ScriptAnswer> answer = automation.takeAnswer();
+    if (!answer) {
+        automation.record(QStringLiteral("unanswered \"popup\""));
+        return 0;
+    }
+    if (answer->kind != platform::ScriptAnswer::Kind::Popup || answer->number < 1 || answer->number > itemCount)
+        return 0;
+    return answer->number;
+}
+
+} // namespace
+
+MenuTables& MenuTables::instance()
+{
+    static MenuTables tables;
+    return tables;
+}
+
+int MenuTables::addPulldown(const QString& label)
+{
+    auto menu = std::make_unique<platform::Menu>();
+    if (m_pulldownCount >= kMaxPulldowns)
+        fatalApiError("ekaddpulldown - too many pulldowns");
+    platform::MenuBar* bar = menuBar();
+    if (!bar)
+        fatalApiError("ekaddpulldown - couldnt create popup menu");
+    const int pulldown = ++m_pulldownCount;
+    // The menu bar's widget owns the menu from now on; the Menu object goes
+    // with it.
+    platform::Menu* inserted = menu.release();
+    bar->insertPopup(pulldown, inserted, label);
+    inserted->setParent(platform::MainWindow::instance());
+    bar->redraw();
+    return pulldown;
+}
+
+int MenuTables::addMenuItem(int pulldown, const QString& label, int value)
+{
+    if (pulldown > kMaxPulldowns || pulldown < 1)
+        fatalApiError("ekaddmenuitem - illegal pulldown");
+    int n = m_itemCounts[size_t(pulldown)];
+    platform::MenuBar* bar = menuBar();
+    if (!bar)
+        fatalApiError("ekaddmenuitem - couldnt get top menu");
+    platform::Menu* menu = pulldown <= m_pulldownCount ? bar->popupAt(pulldown) : nullptr;
+    if (!menu)
+        fatalApiError("ekaddmenuitem - couldnt get submenu");
+    if (label.startsWith(QLatin1String("SEPARATOR"))) {
+        menu->appendSeparator();
+        return n;
+    }
+    if (n >= kMaxItems)
+        fatalApiError("ekaddmenuitem - illegal pulldown");
+    m_values[size_t(pulldown)][size_t(n)] = value;
+    ++n;
+    menu->appendItem(label, pulldownCommandId(pulldown, n));
+    m_itemCounts[size_t(pulldown)] = int16_t(n);
+    return n;
+}
+
+void MenuTables::emptyPulldown(int pulldown)
+{
+    if (platform::MenuBar* bar = menuBar()) {
+        if (platform::Menu* menu = bar->popupAt(pulldown))
+            for (int position = menu->count() - 1; position >= 0; --position)
+                menu->removeAt(position);
+    }
+    m_itemCounts[size_t(pulldown)] = 0;
+}
+
+void MenuTables::clearPulldown(int pulldown)
+{
+    if (pulldown > m_pulldownCount || pulldown < 1)
+        fatalApiError("ekclearpulldown - illegal pulldown");
+    emptyPulldown(pulldown);
+}
+
+void MenuTables::removeAllPulldowns()
+{
+    platform::MenuBar* bar = menuBar();
+    for (int pulldown = m_pulldownCount; pulldown >= 1; --pulldown) {
+        emptyPulldown(pulldown);
+        if (bar)
+            delete bar->removeAt(pulldown);
+    }
+    // The popup goes too: its ids would otherwise be given out again while
+    // its old entries stay on it.
+    clearPopup();
+    resetTables();
+    if (bar)
+        bar->redraw();
+}
+
+int MenuTables::addPopupItem(const QString& label, int value)
+{
+    if (!m_popup)
+        m_popup = std::make_unique<platform::Menu>();
+    if (m_popupCount >= kMaxItems)
+        fatalApiError("ekaddpopupitem - too many items");
+    m_popupValues[size_t(m_popupCount)] = value;
+    const int item = ++m_popupCount;
+    m_popup->appendItem(label, popupCommandId(item));
+    return item;
+}
+
+void MenuTables::clearPopup()
+{
+    if (!m_popup)
+        return;
+    for (int position = m_popupCount - 1; position >= 0; --position)
+        m_popup->removeAt(position);
+    m_popupCount = 0;
+    m_popup.reset();
+}
+
+void MenuTables::displayPopup()
+{
+    if (!m_popup)
+        return;
+    int picked = 0;
+    if (platform::Automation::instance().scripted()) {
+        const int item = scriptedPopupPick(m_popupCount);
+        picked = item ? popupCommandId(item) : 0;
+    } else {
+        picked = m_popup->track(QPoint(200, 200));
+    }
+    if (picked)
+        postCommand(picked);
+}
+
+bool MenuTables::carriesItem(int commandId) const
+{
+    const int d = commandId - 33000;
+    if (d > 300)
+        return d - 300 >= 1 && d - 300 <= m_popupCount;
+    const int pulldown = d / 25;
+    const int item = d - 25 * pulldown;
+    return pulldown >= 1 && pulldown <= m_pulldownCount && item >= 1 && item <= m_itemCounts[size_t(pulldown)];
+}
+
+void MenuTables::dispatch(int commandId)
+{
+    if (!carriesItem(commandId))
+        return;
+    const int d = commandId - 33000;
+    if (d > 300) {
+        const int item = d - 300;
+        callMenu(0, item, m_popupValues[size_t(item - 1)]);
+        return;
+    }
+    const int pulldown = d / 25;
+    const int item = d - 25 * pulldown;
+    callMenu(pulldown, item, m_values[size_t(pulldown)][size_t(item - 1)]);
+}
+
+void MenuTables::resetTables()
+{
+    m_pulldownCount = 0;
+    m_itemCounts.fill(0);
+    for (auto& row : m_values)
+        row.fill(0);
+    m_popupCount = 0;
+    m_popupValues.fill(0);
+}
+
+void MenuTables::reset()
+{
+    m_popup.reset();
+    resetTables();
+}
+
+} // namespace shell

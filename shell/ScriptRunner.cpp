@@ -1,0 +1,358 @@
+#include "shell/ScriptRunner.h"
+
+#include "platform/Automation.h"
+#include "platform/Menu.h"
+#include "platform/ModalRun.h"
+#include "shell/CommandIds.h"
+#include "shell/EkAPIApp.h"
+#include "shell/EkAPIView.h"
+#include "shell/MainFrm.h"
+#include "shell/MenuTables.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+namespace shell {
+
+namespace {
+
+using platform::Automation;
+using platform::ScriptAnswer;
+
+// How long the end of a script waits for a command still waiting for input
+// before it gives up.
+constexpr int kFinishPollMs = 20;
+constexpr int kFinishPatience = 250;
+
+bool toInt(const ScriptWord& word, int& value)
+{
+    bool ok = false;
+    value = word.text.toInt(&ok);
+    return ok && !word.quoted;
+}
+
+bool toInts(const QList<ScriptWord>& words, int from, int count, int* values)
+{
+    if (words.size() < from + count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!toInt(words[from + i], values[i]))
+            return false;
+    return true;
+}
+
+QString withoutAmpersands(QString label)
+{
+    return label.remove(QLatin1Char('&'));
+}
+
+const QString kUsage = QStringLiteral("wrong arguments for \"%1\"");
+
+} // namespace
+
+ScriptRunner::ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines)
+    : m_app(app)
+    , m_lines(std::move(lines))
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ScriptRunner::step);
+}
+
+void ScriptRunner::start()
+{
+    m_timer.start(0);
+}
+
+void ScriptRunner::step()
+{
+    // Finished, or the program was closed by one of the script's commands.
+    if (m_finished || !m_app.frame()->isVisible())
+        return;
+    // The program is ready for its first command once EKINISTP has begun.
+    if (!m_app.view()->firstPaintDone()) {
+        m_timer.start(kFinishPollMs);
+        return;
+    }
+    // A dialog or popup is up: it takes its answers from the queue, and the
+    // script goes on when it has closed.
+    if (platform::modalRunActive() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        m_timer.start(kFinishPollMs);
+        return;
+    }
+    if (m_next >= m_lines.size()) {
+        finish();
+        return;
+    }
+    const ScriptLine& line = m_lines[m_next++];
+    m_timer.start(0);
+    ++m_running;
+    const QString problem = execute(line);
+    --m_running;
+    if (!problem.isEmpty())
+        fail(line.number, problem);
+}
+
+void ScriptRunner::finish()
+{
+    if (m_running > 0) {
+        // A command is still waiting for input the script never gave.
+        if (++m_finishWaits < kFinishPatience) {
+            m_timer.start(kFinishPollMs);
+            return;
+        }
+        fail(m_lines.isEmpty() ? 0 : m_lines.constLast().number,
+             QStringLiteral("the script ended while the program still waits for input"));
+        Automation::instance().flush();
+        std::_Exit(2);
+    }
+    m_finished = true;
+    m_app.onCommand(cmd::AppExit);
+}
+
+void ScriptRunner::fail(int lineNumber, const QString& why)
+{
+    m_failed = true;
+    Automation::instance().record(QStringLiteral("error %1 %2").arg(lineNumber).arg(Automation::quoted(why)));
+    // Stop here: what follows would build on a step that did not happen.
+    m_next = int(m_lines.size());
+}
+
+QString ScriptRunner::execute(const ScriptLine& line)
+{
+    const QString verb = line.words.first().text;
+    const QList<ScriptWord> args = line.words.mid(1);
+    if (verb == QLatin1String("menu"))
+        return menuCommand(args);
+    if (verb == QLatin1String("file"))
+        return fileCommand(args);
+    if (verb == QLatin1String("press") || verb == QLatin1String("move") || verb == QLatin1String("release"))
+        return mouseCommand(verb, args);
+    if (verb == QLatin1String("drag"))
+        return dragCommand(args);
+    if (verb == QLatin1String("resize"))
+        return resizeCommand(args);
+    if (verb == QLatin1String("answer"))
+        return answerCommand(args);
+    if (verb == QLatin1String("dump"))
+        return dumpCommand(args);
+    if (verb == QLatin1String("snapshot"))
+        return snapshotCommand(args);
+    if (verb == QLatin1String("wait"))
+        return waitCommand(args);
+    return QStringLiteral("unknown command \"%1\"").arg(verb);
+}
+
+QString ScriptRunner::menuCommand(const QList<ScriptWord>& args)
+{
+    platform::MenuBar& bar = m_app.frame()->menus();
+    platform::Menu* menu = nullptr;
+    int commandId = 0;
+    if (args.size() == 1 && args[0].quoted) {
+        const QStringList path = args[0].text.split(QLatin1Char('/'));
+        if (path.size() != 2)
+            return QStringLiteral("a menu item is named \"Pulldown/Item\"");
+        for (int p = 0; p < bar.count() && !menu; ++p)
+            if (withoutAmpersands(bar.labelAt(p)) == path[0])
+                menu = bar.popupAt(p);
+        for (int position = 0; menu && position < menu->count() && !commandId; ++position)
+            if (!menu->isSeparatorAt(position) && withoutAmpersands(menu->labelAt(position)) == path[1])
+                commandId = menu->commandIdAt(position);
+        if (!commandId)
+            return QStringLiteral("no menu item \"%1\"").arg(args[0].text);
+    } else {
+        int pk[2];
+        if (args.size() != 2 || !toInts(args, 0, 2, pk))
+            return kUsage.arg(QStringLiteral("menu"));
+        menu = bar.popupAt(pk[0]);
+        for (int position = 0, item = 0; menu && position < menu->count() && !commandId; ++position)
+            if (!menu->isSeparatorAt(position) && ++item == pk[1])
+                commandId = menu->commandIdAt(position);
+        if (!commandId)
+            return QStringLiteral("no item %1 in pulldown %2").arg(pk[1]).arg(pk[0]);
+    }
+    m_app.onCommand(commandId);
+    return {};
+}
+
+QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
+{
+    if (args.isEmpty())
+        return kUsage.arg(QStringLiteral("file"));
+    const QString what = args[0].text;
+    const QString path = args.size() > 1 ? args[1].text : QString();
+    const auto answeredWith = [&path](int commandId, CEkAPIApp& app) {
+        ScriptAnswer answer;
+        answer.kind = ScriptAnswer::Kind::File;
+        answer.text = path;
+        Automation::instance().queueAnswerFirst(answer);
+        app.onCommand(commandId);
+    };
+    if (what == QLatin1String("new") && args.size() == 1)
+        m_app.onCommand(cmd::FileNew);
+    else if (what == QLatin1String("open") && args.size() == 2)
+        answeredWith(cmd::FileOpen, m_app);
+    else if (what == QLatin1String("save") && args.size() == 1)
+        m_app.onCommand(cmd::FileSave);
+    else if (what == QLatin1String("saveas") && args.size() == 2)
+        answeredWith(cmd::FileSaveAs, m_app);
+    else if (what == QLatin1String("print") && args.size() == 2) {
+        if (!m_app.printToPdf(QFileInfo(path).absoluteFilePath()))
+            return QStringLiteral("cannot print to %1").arg(path);
+    } else if (what == QLatin1String("exit") && args.size() == 1) {
+        m_finished = true;
+        m_app.onCommand(cmd::AppExit);
+    } else
+        return kUsage.arg(QStringLiteral("file"));
+    return {};
+}
+
+void ScriptRunner::sendMouse(int type, int x, int y)
+{
+    CEkAPIView* view = m_app.view();
+    const QPointF local(x, y);
+    const QPointF global = view->mapToGlobal(local);
+    const auto eventType = QEvent::Type(type);
+    if (eventType == QEvent::MouseButtonPress)
+        m_buttonDown = true;
+    if (eventType == QEvent::MouseButtonRelease)
+        m_buttonDown = false;
+    const Qt::MouseButton button = eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = m_buttonDown ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(eventType, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
+QString ScriptRunner::mouseCommand(const QString& verb, const QList<ScriptWord>& args)
+{
+    int xy[2];
+    if (args.size() != 2 || !toInts(args, 0, 2, xy))
+        return kUsage.arg(verb);
+    const QEvent::Type type = verb == QLatin1String("press") ? QEvent::MouseButtonPress
+        : verb == QLatin1String("release")                   ? QEvent::MouseButtonRelease
+                                                             : QEvent::MouseMove;
+    sendMouse(type, xy[0], xy[1]);
+    return {};
+}
+
+QString ScriptRunner::dragCommand(const QList<ScriptWord>& args)
+{
+    int v[5] = { 0, 0, 0, 0, 10 };
+    if ((args.size() != 4 && args.size() != 5) || !toInts(args, 0, int(args.size()), v) || v[4] < 1)
+        return kUsage.arg(QStringLiteral("drag"));
+    sendMouse(QEvent::MouseButtonPress, v[0], v[1]);
+    for (int i = 1; i <= v[4]; ++i) {
+        const int x = v[0] + (v[2] - v[0]) * i / v[4];
+        const int y = v[1] + (v[3] - v[1]) * i / v[4];
+        sendMouse(QEvent::MouseMove, x, y);
+    }
+    sendMouse(QEvent::MouseButtonRelease, v[2], v[3]);
+    return {};
+}
+
+QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args)
+{
+    int wh[2];
+    if (args.size() != 2 || !toInts(args, 0, 2, wh) || wh[0] < 1 || wh[1] < 1)
+        return kUsage.arg(QStringLiteral("resize"));
+    m_app.frame()->resizeClientArea(wh[0], wh[1]);
+    if (m_app.view()->size() != QSize(wh[0], wh[1]))
+        return QStringLiteral("the view cannot be made %1 by %2").arg(wh[0]).arg(wh[1]);
+    return {};
+}
+
+QString ScriptRunner::answerCommand(const QList<ScriptWord>& args)
+{
+    ScriptAnswer answer;
+    const QString kind = args.isEmpty() ? QString() : args[0].text;
+    int v[3];
+    static const QStringList buttons = { QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Abort"),
+                                         QStringLiteral("Retry"), QStringLiteral("Ignore"), QStringLiteral("Yes"),
+                                         QStringLiteral("No") };
+    if (kind == QLatin1String("button") && args.size() == 2 && buttons.contains(args[1].text, Qt::CaseInsensitive)) {
+        answer.kind = ScriptAnswer::Kind::Button;
+        answer.text = args[1].text;
+    } else if (kind == QLatin1String("cancel") && args.size() == 1) {
+        answer.kind = ScriptAnswer::Kind::Cancel;
+    } else if (kind == QLatin1String("text") && args.size() == 2) {
+        answer.kind = ScriptAnswer::Kind::Text;
+        answer.text = args[1].text;
+    } else if (kind == QLatin1String("select") && args.size() == 2 && toInts(args, 1, 1, v)) {
+        answer.kind = ScriptAnswer::Kind::Select;
+        answer.number = v[0];
+    } else if (kind == QLatin1String("file") && args.size() == 2) {
+        answer.kind = ScriptAnswer::Kind::File;
+        answer.text = args[1].text;
+    } else if (kind == QLatin1String("colour") && args.size() == 4 && toInts(args, 1, 3, v)) {
+        answer.kind = ScriptAnswer::Kind::Colour;
+        answer.red = std::clamp(v[0], 0, 255);
+        answer.green = std::clamp(v[1], 0, 255);
+        answer.blue = std::clamp(v[2], 0, 255);
+    } else if (kind == QLatin1String("popup") && args.size() == 2 && args[1].text == QLatin1String("none")) {
+        answer.kind = ScriptAnswer::Kind::PopupNone;
+    } else if (kind == QLatin1String("popup") && args.size() == 2 && toInts(args, 1, 1, v)) {
+        answer.kind = ScriptAnswer::Kind::Popup;
+        answer.number = v[0];
+    } else {
+        return kUsage.arg(QStringLiteral("answer"));
+    }
+    Automation::instance().queueAnswer(answer);
+    return {};
+}
+
+QString ScriptRunner::dumpCommand(const QList<ScriptWord>& args)
+{
+    if (args.size() != 1 || args[0].text != QLatin1String("menus"))
+        return kUsage.arg(QStringLiteral("dump"));
+    Automation& automation = Automation::instance();
+    const MenuTables& tables = MenuTables::instance();
+    platform::MenuBar& bar = m_app.frame()->menus();
+    for (int p = 1; p <= tables.pulldownCount(); ++p) {
+        automation.record(QStringLiteral("pulldown %1 %2").arg(p).arg(Automation::quoted(bar.labelAt(p))));
+        platform::Menu* menu = bar.popupAt(p);
+        for (int position = 0, item = 0; menu && position < menu->count(); ++position) {
+            if (menu->isSeparatorAt(position)) {
+                automation.record(QStringLiteral("separator %1").arg(p));
+                continue;
+            }
+            ++item;
+            automation.record(QStringLiteral("item %1 %2 %3 %4 %5")
+                                  .arg(p)
+                                  .arg(item)
+                                  .arg(menu->commandIdAt(position))
+                                  .arg(Automation::quoted(menu->labelAt(position)))
+                                  .arg(tables.itemValue(p, item)));
+        }
+    }
+    for (int k = 1; k <= tables.popupCount(); ++k)
+        automation.record(QStringLiteral("popup %1 %2 %3 %4")
+                              .arg(k)
+                              .arg(tables.popup()->commandIdAt(k - 1))
+                              .arg(Automation::quoted(tables.popup()->labelAt(k - 1)))
+                              .arg(tables.popupValue(k)));
+    return {};
+}
+
+QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
+{
+    if (args.size() != 1)
+        return kUsage.arg(QStringLiteral("snapshot"));
+    QApplication::processEvents();
+    const QImage& image = m_app.view()->currentFramebuffer();
+    if (!image.save(args[0].text, "PNG"))
+        return QStringLiteral("cannot write %1").arg(args[0].text);
+    return {};
+}
+
+QString ScriptRunner::waitCommand(const QList<ScriptWord>& args)
+{
+    int ms = 0;
+    if (args.size() != 1 || !toInt(args[0], ms) || ms < 0)
+        return kUsage.arg(QStringLiteral("wait"));
+    m_timer.start(ms);
+    return {};
+}
+
+} // namespace shell

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/ScriptLine.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace shell {
+
+class CEkAPIApp;
+
+// Carries out a script from the event loop, one command at a time. The next
+// command is scheduled before the current one runs, so a command that waits
+// in a private loop (a locator) is fed by the commands after it; while a
+// modal dialog or popup is up the script holds still and the dialog takes its
+// queued answers. At the end the program exits through File Exit.
+class ScriptRunner : public QObject {
+    Q_OBJECT
+public:
+    ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines);
+
+    void start();
+    bool failed() const { return m_failed; }
+
+private:
+    void step();
+    void finish();
+    // Carries out one line; returns why it could not, or an empty text.
+    QString execute(const ScriptLine& line);
+
+    QString menuCommand(const QList<ScriptWord>& args);
+    QString fileCommand(const QList<ScriptWord>& args);
+    QString mouseCommand(const QString& verb, const QList<ScriptWord>& args);
+    QString dragCommand(const QList<ScriptWord>& args);
+    QString answerCommand(const QList<ScriptWord>& args);
+    QString resizeCommand(const QList<ScriptWord>& args);
+    QString dumpCommand(const QList<ScriptWord>& args);
+    QString snapshotCommand(const QList<ScriptWord>& args);
+    QString waitCommand(const QList<ScriptWord>& args);
+
+    void sendMouse(int type, int x, int y);
+    void fail(int lineNumber, const QString& why);
+
+    CEkAPIApp& m_app;
+    QList<ScriptLine> m_lines;
+    int m_next = 0;
+    int m_running = 0; // commands on the stack, more than one while nested
+    bool m_buttonDown = false;
+    bool m_finished = false;
+    bool m_failed = false;
+    int m_finishWaits = 0;
+    QTimer m_timer;
+};
+
+} // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace shell {
+
+// The small services behind the API: each translates the user program's
+// integer codes into a platform dialog and its answer back.
+
+// Box type 1..6, icon 1..4, default button 1..3, each numbered in the
+// alphabetical order of its names; returns the button pressed, 1..7, in the
+// same order (0 for none).
+int messageBoxService(const QString& text, int boxType, int icon, int defaultButton);
+
+// Platform flags for the three codes; fatal for a code out of range.
+unsigned messageBoxFlags(int boxType, int icon, int defaultButton);
+// The user program's code for a platform button id.
+int buttonCode(int buttonId);
+
+// Colours as the platform knows them: red in bits 0..7, green 8..15, blue 16..23.
+int colourValueFromComponents(float red, float green, float blue);
+void componentsFromColourValue(int value, float& red, float& green, float& blue);
+
+} // namespace shell

@@ -1,0 +1,130 @@
+// Message box, file name, colour, help, title, About box and busy cursor.
+#include "ekapi_export.h"
+#include "platform/Automation.h"
+#include "platform/ColourDialog.h"
+#include "platform/HelpViewer.h"
+#include "platform/MainWindow.h"
+#include "shell/AboutDlg.h"
+#include "shell/BusyFlag.h"
+#include "shell/CallerText.h"
+#include "shell/FileNameRequest.h"
+#include "shell/MainFrm.h"
+#include "shell/Services.h"
+#include "shell/ShellMessages.h"
+
+using platform::Automation;
+using namespace shell;
+
+namespace {
+
+QColor colourFromValue(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int valueFromColour(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void openHelp(const char* helpFile)
+{
+    const QString name = textFromCaller(helpFile).trimmed();
+    if (!platform::showHelpContents(platform::MainWindow::instance(), name))
+        showShellError(QStringLiteral("Cannot open the help file %1.").arg(name));
+}
+
+} // namespace
+
+extern "C" {
+
+int ekmessagebox(const char* text, const int* boxType, const int* icon, const int* defaultButton)
+{
+    return messageBoxService(textFromCaller(text), *boxType, *icon, *defaultButton);
+}
+EKAPI_FORTRAN_ALIAS(ekmessagebox)
+
+int ekfilename(const int* save, char* name, const int* nameLength, const char* title, const char* defaultExtension,
+               const char* initialDirectory, const int* numFilters, const char* descriptions,
+               const int* descriptionLength, const char* patterns, const int* patternLength)
+{
+    FileNameArguments arguments;
+    arguments.save = *save != 0;
+    arguments.name = name;
+    arguments.nameLength = *nameLength;
+    arguments.title = title;
+    arguments.defaultExtension = defaultExtension;
+    arguments.initialDirectory = initialDirectory;
+    arguments.filterCount = *numFilters;
+    arguments.descriptions = descriptions;
+    arguments.descriptionLength = *descriptionLength;
+    arguments.patterns = patterns;
+    arguments.patternLength = *patternLength;
+    const platform::FileDialogRequest request = fileNameRequest(arguments);
+
+    const std::optional<QString> chosen = platform::chooseFile(platform::MainWindow::instance(), request);
+    recordDialog(request.title, QString(), chosen ? Automation::quoted(*chosen) : QStringLiteral("cancel"));
+    copyToCaller(name, *nameLength, chosen ? chosen->toLocal8Bit() : QByteArray());
+    return chosen ? 1 : 0;
+}
+EKAPI_FORTRAN_ALIAS(ekfilename)
+
+int ekcolourdlg(float* red, float* green, float* blue, int* customColours)
+{
+    const QColor initial = colourFromValue(colourValueFromComponents(*red, *green, *blue));
+    std::array<QColor, 16> custom;
+    for (size_t i = 0; i < custom.size(); ++i)
+        custom[i] = colourFromValue(customColours[i]);
+
+    const std::optional<QColor> chosen = platform::chooseColour(platform::MainWindow::instance(), initial, custom);
+    if (!chosen) {
+        recordDialog(QStringLiteral("Colour"), QString(), QStringLiteral("cancel"));
+        return 0;
+    }
+    for (size_t i = 0; i < custom.size(); ++i)
+        customColours[i] = valueFromColour(custom[i]);
+    componentsFromColourValue(valueFromColour(*chosen), *red, *green, *blue);
+    recordDialog(QStringLiteral("Colour"), QString(),
+                 QStringLiteral("%1 %2 %3").arg(chosen->red()).arg(chosen->green()).arg(chosen->blue()));
+    return 1;
+}
+EKAPI_FORTRAN_ALIAS(ekcolourdlg)
+
+void ekhelpcontents(const char* helpFile)
+{
+    openHelp(helpFile);
+}
+EKAPI_FORTRAN_ALIAS(ekhelpcontents)
+
+void ekhelpindex(const char* helpFile)
+{
+    openHelp(helpFile);
+}
+EKAPI_FORTRAN_ALIAS(ekhelpindex)
+
+void eksettitle(const char* title)
+{
+    if (auto* frame = qobject_cast<CMainFrame*>(platform::MainWindow::instance()))
+        frame->setUserTitle(textFromCaller(title));
+}
+EKAPI_FORTRAN_ALIAS(eksettitle)
+
+void ekabout()
+{
+    CAboutDlg::run(platform::MainWindow::instance());
+}
+EKAPI_FORTRAN_ALIAS(ekabout)
+
+void ekbusycursor()
+{
+    g_busyFlag = 1;
+}
+EKAPI_FORTRAN_ALIAS(ekbusycursor)
+
+void ekremovebusycursor()
+{
+    g_busyFlag = 0;
+}
+EKAPI_FORTRAN_ALIAS(ekremovebusycursor)
+
+} // extern "C"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The shell's own boxes (file errors, warnings), captioned "EkAPI" and noted
+// in the transcript as dialogs. Each returns the button pressed.
+int showShellError(const QString& text);
+int showShellWarning(const QString& text);
+
+// Notes a modal dialog in the transcript: dialog "CAPTION" "PROMPT" -> ANSWER.
+void recordDialog(const QString& caption, const QString& prompt, const QString& answer);
+
+} // namespace shell

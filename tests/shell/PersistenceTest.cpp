@@ -1,0 +1,98 @@
+// Saving and loading documents: the exact bytes EKSERIAL moves, and files
+// that are never lost.
+#include "ScriptedRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace {
+
+// What the "serial" scenario writes: int 1, real 1.0, ints 1 2 3, "abc".
+const std::string kSerialBytes = std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x00\x80\x3F", 4)
+    + std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 12) + "abc";
+
+TEST(Persistence, SaveWritesExactlyTheTransferredBytesAndLoadReadsThemBack)
+{
+    TempDir dir;
+    const std::string doc = dir.path("doc.eka");
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial",
+                                    "file saveas \"" + doc + "\"\nanswer button OK\nfile open \"" + doc + "\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    EXPECT_EQ(readFile(doc), kSerialBytes);
+    EXPECT_TRUE(r.has("call EKSERIAL 1"));
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"loaded 1 1 1 2 3 abc\" -> 5")) << r.text();
+    EXPECT_TRUE(r.has("title \"doc.eka - EkAPI\""));
+}
+
+TEST(Persistence, NameWithoutExtensionGetsOneAndSaveReusesThePath)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "file saveas \"" + dir.path("plain") + "\"\nfile save\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    EXPECT_EQ(readFile(dir.path("plain.eka")), kSerialBytes);
+    EXPECT_EQ(std::count(r.transcript.begin(), r.transcript.end(), "call EKSERIAL 1"), 2);
+}
+
+TEST(Persistence, NothingTransferredMeansAnEmptyFile)
+{
+    TempDir dir;
+    const std::string doc = dir.path("empty.eka");
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-empty",
+                                    "file saveas \"" + doc + "\"\nfile open \"" + doc + "\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    ASSERT_TRUE(std::filesystem::exists(doc));
+    EXPECT_EQ(std::filesystem::file_size(doc), 0u);
+    EXPECT_TRUE(r.has("call EKSERIAL 0"));
+}
+
+TEST(Persistence, ShortFileCompletesTheLoadThenWarnsNamingTheFile)
+{
+    TempDir dir;
+    const std::string doc = dir.path("short.eka");
+    writeFile(doc, std::string("\x07\x00\x00\x00\x00", 5));
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "answer button OK\nanswer button OK\nfile open \"" + doc + "\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int loaded = r.indexOf("messagebox 2 2 1 \"loaded 7 0 0 0 0 ---\" -> 5");
+    ASSERT_GE(loaded, 0) << r.text();
+    const std::string& warning = r.transcript[size_t(loaded + 1)];
+    EXPECT_EQ(warning.rfind("dialog \"EkAPI\" \"The document " + doc + " ended before", 0), 0u) << warning;
+}
+
+TEST(Persistence, NegativeCountIsMisuse)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-negative", "file saveas \"" + dir.path("n.eka") + "\"\n", dir);
+    EXPECT_NE(r.child.exitStatus, 0);
+    EXPECT_EQ(r.transcript.back(), "fatal \"ekserialbytes - negative count\"");
+}
+
+TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
+{
+    TempDir dir;
+    const std::string folder = dir.path("locked");
+    std::filesystem::create_directory(folder);
+    const std::string doc = folder + "/old.eka";
+    writeFile(doc, "OLD CONTENT");
+    chmod(dir.path().c_str(), 0755);
+    chmod(doc.c_str(), 0444);
+    chmod(folder.c_str(), 0555);
+    // Root may write anywhere: the child drops to an ordinary user so that
+    // the folder really is read-only for it.
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial",
+                                    "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
+                                    { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_EQ(readFile(doc), "OLD CONTENT");
+    bool errorShown = false;
+    for (const std::string& line : r.transcript)
+        errorShown |= line.rfind("dialog \"EkAPI\" \"Cannot save the document " + doc, 0) == 0;
+    EXPECT_TRUE(errorShown) << r.text();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+        << "no temporary file may be left behind";
+}
+
+} // namespace

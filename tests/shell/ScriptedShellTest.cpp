@@ -1,0 +1,195 @@
+// The shell driven as a user would drive it, through scripts.
+#include "ScriptedRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScriptedRun run(const std::string& scenario, const std::string& script, const TempDir& dir,
+                const std::vector<std::string>& extraArgs = {})
+{
+    return runScript(TEST_PROGRAM, scenario, script, dir, extraArgs);
+}
+
+TEST(StartUp, NewDocumentThenFirstPaintThenExit)
+{
+    TempDir dir;
+    const ScriptedRun r = run("", "resize 300 200\nwait 20\nresize 500 400\nsnapshot \"" + dir.path("a.png") + "\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    const std::vector<std::string> expected = {
+        "call EKNEWDOC", "title \"Untitled - EkAPI\"", "call EKINISTP", "call EKEXIT"
+    };
+    EXPECT_EQ(r.transcript, expected) << "resizing and repainting must not call EKINISTP again";
+}
+
+TEST(StartUp, FileOnCommandLineIsLoadedInsteadOfNewDocument)
+{
+    TempDir dir;
+    writeFile(dir.path("start.eka"), "");
+    const ScriptedRun r = run("serial-empty", "file new\n", dir, { dir.path("start.eka") });
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int load = r.indexOf("call EKSERIAL 0");
+    const int first = r.indexOf("call EKINISTP");
+    const int fileNew = r.indexOf("call EKNEWDOC");
+    ASSERT_GE(load, 0);
+    EXPECT_LT(load, first);
+    EXPECT_GT(fileNew, first) << "EKNEWDOC only comes with File New";
+    EXPECT_TRUE(r.has("title \"start.eka - EkAPI\""));
+    EXPECT_EQ(r.transcript.back(), "call EKEXIT");
+}
+
+TEST(StartUp, MissingFileOnCommandLineEndsTheProgramThroughExit)
+{
+    TempDir dir;
+    const ScriptedRun r = run("", "", dir, { dir.path("missing.eka") });
+    EXPECT_NE(r.child.exitStatus, 0);
+    EXPECT_FALSE(r.has("call EKINISTP"));
+    EXPECT_EQ(r.transcript.back(), "call EKEXIT");
+}
+
+TEST(Menus, DumpShowsIdsValuesAndSeparators)
+{
+    TempDir dir;
+    const ScriptedRun r = run("menus", "dump menus\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const std::vector<std::string> expected = {
+        "pulldown 1 \"&Alpha\"",
+        "item 1 1 33026 \"A&1\" 101",
+        "separator 1",
+        "item 1 2 33027 \"A2\" 102",
+        "pulldown 2 \"Beta\"",
+        "item 2 1 33051 \"B1\" 201",
+        "separator 2",
+        "item 2 2 33052 \"B2\" 202",
+        "item 2 3 33053 \"separator\" 203",
+        "popup 1 33301 \"P1\" 301",
+        "popup 2 33302 \"SEPARATOR\" 302",
+    };
+    const int start = r.indexOf(expected.front());
+    ASSERT_GE(start, 0) << r.text();
+    ASSERT_LE(start + expected.size(), r.transcript.size());
+    EXPECT_EQ(std::vector<std::string>(r.transcript.begin() + start, r.transcript.begin() + start + int(expected.size())),
+              expected);
+}
+
+TEST(Menus, PicksByNumberAndByLabelCallMenuWithStoredValue)
+{
+    TempDir dir;
+    const ScriptedRun r = run("menus", "menu 2 2\nmenu \"Beta/B2\"\nmenu 2 3\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int first = r.indexOf("call EKMENU 2 2 202");
+    ASSERT_GE(first, 0) << r.text();
+    EXPECT_EQ(r.transcript[size_t(first + 1)], "call EKMENU 2 2 202") << "what EKMENU wrote must not stick";
+    EXPECT_TRUE(r.has("call EKMENU 2 3 203"));
+}
+
+TEST(Menus, PopupPickIsDispatchedAfterTheRunningRoutineReturns)
+{
+    TempDir dir;
+    const ScriptedRun r = run("menus", "answer popup 2\nanswer button OK\nmenu 1 1\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int outer = r.indexOf("call EKMENU 1 1 101");
+    const int box = r.indexOf("messagebox 2 2 1 \"popup closed\" -> 5");
+    const int pick = r.indexOf("call EKMENU 0 2 302");
+    ASSERT_GE(outer, 0);
+    EXPECT_LT(outer, box);
+    EXPECT_LT(box, pick) << r.text();
+}
+
+TEST(Menus, PopupClosedWithoutChoiceOrUnansweredProducesNoCommand)
+{
+    TempDir dir;
+    const ScriptedRun none = run("menus", "answer popup none\nanswer button OK\nmenu 1 1\n", dir);
+    EXPECT_EQ(none.child.exitStatus, 0);
+    const ScriptedRun unanswered = run("menus", "menu 1 1\n", dir);
+    EXPECT_EQ(unanswered.child.exitStatus, 0);
+    EXPECT_TRUE(unanswered.has("unanswered \"popup\""));
+    for (const ScriptedRun* r : { &none, &unanswered })
+        for (const std::string& line : r->transcript)
+            EXPECT_NE(line.rfind("call EKMENU 0", 0), 0u) << line;
+}
+
+TEST(Menus, ClearedPulldownNumbersItsItemsFromOneAgain)
+{
+    TempDir dir;
+    const ScriptedRun r = run("menus", "menu 1 2\ndump menus\nmenu 1 1\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int head = r.indexOf("pulldown 1 \"&Alpha\"");
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(r.transcript[size_t(head + 1)], "item 1 1 33026 \"Fresh\" 111");
+    EXPECT_EQ(r.transcript[size_t(head + 2)], "pulldown 2 \"Beta\"");
+    EXPECT_TRUE(r.has("call EKMENU 1 1 111"));
+}
+
+TEST(Menus, RemovingAllPulldownsStartsNumberingAgainAndDropsThePopup)
+{
+    TempDir dir;
+    const ScriptedRun r = run("menus", "menu 2 1\ndump menus\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int head = r.indexOf("pulldown 1 \"Again\"");
+    ASSERT_GE(head, 0) << r.text();
+    EXPECT_EQ(r.transcript[size_t(head + 1)], "item 1 1 33026 \"Only\" 901");
+    EXPECT_FALSE(r.has("pulldown 2 \"Beta\""));
+    for (const std::string& line : r.transcript)
+        EXPECT_NE(line.rfind("popup ", 0), 0u) << line;
+}
+
+TEST(Script, LinesThatCannotBeCarriedOutAreErrors)
+{
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "menu 5 1\n", "error 1 \"no item 1 in pulldown 5\"" },
+        { "# comment\n\nfrobnicate\n", "error 3 \"unknown command \"\"frobnicate\"\"\"" },
+        { "menu \"Alpha/Nothing\"\n", "error 1 \"no menu item \"\"Alpha/Nothing\"\"\"" },
+        { "answer popup\n", "error 1 \"wrong arguments for \"\"answer\"\"\"" },
+        { "snapshot \"oops\n", "error 1 \"unterminated quoted text\"" },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const ScriptedRun r = run("menus", c.script, dir);
+        EXPECT_EQ(r.child.exitStatus, 2) << c.script;
+        EXPECT_TRUE(r.has(c.error)) << c.script << r.text();
+    }
+}
+
+TEST(Script, StopsAtTheFirstErrorAndStillExitsThroughFileExit)
+{
+    TempDir dir;
+    const ScriptedRun r = run("menus", "menu 9 9\nmenu 2 2\n", dir);
+    EXPECT_EQ(r.child.exitStatus, 2);
+    EXPECT_FALSE(r.has("call EKMENU 2 2 202"));
+    EXPECT_EQ(r.transcript.back(), "call EKEXIT");
+}
+
+TEST(Script, SnapshotWritesTheViewAtItsClientSize)
+{
+    TempDir dir;
+    const std::string png = dir.path("view.png");
+    const ScriptedRun r = run("", "resize 320 240\nsnapshot \"" + png + "\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const std::string bytes = readFile(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    // Width and height of the IHDR chunk, big-endian.
+    const auto be32 = [&bytes](size_t at) {
+        return (unsigned(uint8_t(bytes[at])) << 24) | (unsigned(uint8_t(bytes[at + 1])) << 16)
+            | (unsigned(uint8_t(bytes[at + 2])) << 8) | unsigned(uint8_t(bytes[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 320u);
+    EXPECT_EQ(be32(20), 240u);
+}
+
+TEST(Script, HelpAndVersionNeedNoWindow)
+{
+    const ChildResult help = runChild(TEST_PROGRAM, { "--help" });
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.out.find("--script"), std::string::npos);
+    const ChildResult version = runChild(TEST_PROGRAM, { "--version" });
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, "EkAPI 1.0.0\n");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Runs a program as a child process without a display and collects what it
+// left behind: its exit status, its output and error text, and (when the
+// arguments name one) its transcript.
+struct ChildResult {
+    int exitStatus = -1; // the exit code, or 128 + signal
+    std::string out;
+    std::string err;
+};
+
+ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& environment = {});
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+
+// A fresh folder under the system's temporary folder, removed at exit of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    std::string path(const std::string& name = "") const;
+
+private:
+    std::string m_path;
+};
