@@ -14,5 +14,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ekapiConfigVersion.
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ekapiConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/ekapiConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ekapi)
 
+# The pkg-config file finds the installation relative to itself, so that an
+# installation into any prefix works as it is.
+file(RELATIVE_PATH EKAPI_PC_TO_PREFIX
+  ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 configure_file(cmake/ekapi.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ekapi.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ekapi.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
