@@ -67,6 +67,16 @@ const std::map<std::string, std::function<void()>>& misuses()
     return table;
 }
 
+void buildServicesMenu()
+{
+    const int services = ekaddpulldown("Services");
+    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle" };
+    for (int i = 0; i < 5; ++i) {
+        int v = 401 + i;
+        ekaddmenuitem(&services, labels[i], &v);
+    }
+}
+
 void iniStp()
 {
     const std::string name = scenario();
@@ -77,8 +87,8 @@ void iniStp()
     }
     if (name == "menus" || name == "serial")
         buildMenus();
-    if (name == "busy")
-        ekbusycursor();
+    if (name == "services")
+        buildServicesMenu();
 }
 
 void menu(int* pulldown, int* item, int* value)
@@ -96,6 +106,13 @@ void menu(int* pulldown, int* item, int* value)
         int v = 901;
         const int p = ekaddpulldown("Again");
         ekaddmenuitem(&p, "Only", &v);
+    }
+    switch (*value) {
+    case 401: eksettitle("Custom title"); break;
+    case 402: ekabout(); break;
+    case 403: ekhelpcontents(std::getenv("EKAPI_TEST_HELP")); break;
+    case 404: ekbusycursor(); break;
+    case 405: ekremovebusycursor(); break;
     }
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;

@@ -1,0 +1,87 @@
+// Title, About box, help, printing from the command line and recent files,
+// driven through scripts.
+#include "ScriptedRun.h"
+#include "platform/HelpViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(Services, UserTitleStaysAcrossNewDocuments)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "menu \"Services/Title\"\nfile new\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int custom = r.indexOf("title \"Custom title\"");
+    ASSERT_GE(custom, 0) << r.text();
+    for (size_t i = size_t(custom) + 1; i < r.transcript.size(); ++i)
+        EXPECT_NE(r.transcript[i].rfind("title ", 0), 0u) << r.transcript[i];
+}
+
+TEST(Services, AboutBoxIsAnsweredOrCancelled)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu 1 2\nmenu 1 2\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int answered = r.indexOf("dialog \"About EkAPI\" \"EkAPI Version 1.0\" -> ok");
+    const int unanswered = r.indexOf("unanswered \"About EkAPI\"");
+    ASSERT_GE(answered, 0) << r.text();
+    EXPECT_GT(unanswered, answered);
+    EXPECT_EQ(r.transcript[size_t(unanswered + 1)], "dialog \"About EkAPI\" \"EkAPI Version 1.0\" -> cancel");
+}
+
+TEST(Services, MissingHelpFileIsReportedNotFatal)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu \"Services/Help\"\n", dir, {},
+                                    { { "EKAPI_TEST_HELP", dir.path("NOHELP.HLP") } });
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the help file " + dir.path("NOHELP.HLP") + ".\" -> OK")) << r.text();
+}
+
+TEST(Services, HelpFilesAreLookedForAsHtmlBesideTheHlpName)
+{
+    TempDir dir;
+    writeFile(dir.path("EKAPI.html"), "<h1>Help</h1>");
+    writeFile(dir.path("other.HTM"), "<h1>Other</h1>");
+    writeFile(dir.path("plain.txt"), "text");
+    const auto resolve = [](const std::string& name) {
+        return platform::resolveHelpFile(QString::fromStdString(name)).toStdString();
+    };
+    EXPECT_EQ(resolve(dir.path("EKAPI.HLP")), dir.path("EKAPI.html"));
+    EXPECT_EQ(resolve(dir.path("other.hlp")), dir.path("other.HTM"));
+    EXPECT_EQ(resolve(dir.path("plain.txt")), dir.path("plain.txt"));
+    EXPECT_EQ(resolve(dir.path("missing.HLP")), "");
+    EXPECT_EQ(resolve(""), "");
+}
+
+TEST(Services, PrintOnTheCommandLineLoadsPrintsAndExitsWithoutShowingTheWindow)
+{
+    TempDir dir;
+    const std::string doc = dir.path("picture.eka");
+    writeFile(doc, "");
+    const ChildResult r = runChild(TEST_PROGRAM, { "-p", doc, "--transcript", dir.path("t.txt") },
+                                   { { "EKAPI_TEST_SCENARIO", "serial-empty" }, { "HOME", dir.path() } });
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(readFile(dir.path("t.txt")), "call EKSERIAL 0\ntitle \"picture.eka - EkAPI\"\ncall EKEXIT\n");
+    ASSERT_TRUE(std::filesystem::exists(dir.path("picture.pdf")));
+    EXPECT_EQ(readFile(dir.path("picture.pdf")).substr(0, 5), "%PDF-");
+}
+
+TEST(Services, SavedDocumentEntersTheRecentFileList)
+{
+    TempDir dir;
+    const std::string doc = dir.path("recent.eka");
+    // File menu items, separators not counted: New, Open, Save, Save As,
+    // Print, Print Setup, then the recent files.
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "file saveas \"" + doc + "\"\nanswer button OK\nmenu 0 7\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    const int saved = r.indexOf("call EKSERIAL 1");
+    const int loaded = r.indexOf("call EKSERIAL 0");
+    ASSERT_GE(saved, 0);
+    EXPECT_GT(loaded, saved) << r.text();
+}
+
+} // namespace
