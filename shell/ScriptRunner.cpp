@@ -192,8 +192,12 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
     };
     if (what == QLatin1String("new") && args.size() == 1)
         m_app.onCommand(cmd::FileNew);
-    else if (what == QLatin1String("open") && args.size() == 2)
+    else if (what == QLatin1String("open") && args.size() == 2) {
+        // The dialog would refuse it and go on to answers meant for later.
+        if (!QFileInfo(path).isFile())
+            return QStringLiteral("no file %1").arg(path);
         answeredWith(cmd::FileOpen, m_app);
+    }
     else if (what == QLatin1String("save") && args.size() == 1)
         m_app.onCommand(cmd::FileSave);
     else if (what == QLatin1String("saveas") && args.size() == 2)

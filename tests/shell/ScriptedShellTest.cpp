@@ -146,6 +146,8 @@ TEST(Script, LinesThatCannotBeCarriedOutAreErrors)
         { "menu \"Alpha/Nothing\"\n", "error 1 \"no menu item \"\"Alpha/Nothing\"\"\"" },
         { "answer popup\n", "error 1 \"wrong arguments for \"\"answer\"\"\"" },
         { "snapshot \"oops\n", "error 1 \"unterminated quoted text\"" },
+        { "file open \"/no/such/file.eka\"\n", "error 1 \"no file /no/such/file.eka\"" },
+        { "file open \"/no/such/file.eka\"\n", "error 1 \"no file /no/such/file.eka\"" },
     };
     for (const Case& c : cases) {
         TempDir dir;
