@@ -46,6 +46,13 @@ void MainWindow::resizeClientArea(int width, int height)
 {
     if (!m_view)
         return;
+    if (!isVisible()) {
+        // A hidden window has no layout yet: reserve the menu bar's height
+        // now, and let showEvent settle the exact size.
+        m_wantedClientSize = QSize(width, height);
+        resize(width, height + menuBar()->sizeHint().height());
+        return;
+    }
     const QSize frameExtra = size() - m_view->size();
     resize(QSize(width, height) + frameExtra);
     // Let the layout place the view now, so the new client size holds as soon
@@ -55,6 +62,16 @@ void MainWindow::resizeClientArea(int width, int height)
         const QSize stillMissing = QSize(width, height) - m_view->size();
         resize(size() + stillMissing);
         QApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_wantedClientSize.isValid()) {
+        const QSize wanted = m_wantedClientSize;
+        m_wantedClientSize = QSize();
+        resizeClientArea(wanted.width(), wanted.height());
     }
 }
 

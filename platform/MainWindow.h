@@ -39,10 +39,12 @@ signals:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<MenuBar> m_menus;
     View* m_view = nullptr;
+    QSize m_wantedClientSize;
 };
 
 } // namespace platform
