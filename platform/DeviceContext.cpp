@@ -1,4 +1,508 @@
 #include "platform/DeviceContext.h"
+
+#include "platform/FontMapper.h"
+
+#include <QImage>
 #include <QPainter>
-DeviceContext::DeviceContext(QPaintDevice& device) : m_painter(new QPainter(&device)) { }
-DeviceContext::~DeviceContext() { delete m_painter; }
+#include <QPaintDevice>
+
+#include <optional>
+#include <vector>
+
+Font::Font(LogicalFont logical, std::unique_ptr<Realisation> realisation)
+    : m_logical(std::move(logical))
+    , m_realisation(std::move(realisation))
+{
+}
+
+Font::~Font() = default;
+
+namespace {
+
+// The colours of a context that has had no palette selected: the twenty
+// static colours of the Windows default palette.
+const Palette& defaultPalette()
+{
+    static const Palette palette = [] {
+        const PaletteEntry colours[20] = {
+            {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
+            {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
+            {192, 220, 192, 0}, {166, 202, 240, 0}, {255, 251, 240, 0}, {160, 160, 164, 0},
+            {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},     {255, 255, 0, 0},
+            {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
+        };
+        Palette p;
+        p.count = 20;
+        std::copy(std::begin(colours), std::end(colours), p.entries.begin());
+        return p;
+    }();
+    return palette;
+}
+
+// Dash patterns of the Windows cosmetic pens, in pen widths.
+QList<qreal> dashPattern(int style)
+{
+    switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+Qt::BrushStyle hatchPattern(int hatch)
+{
+    switch (hatch) {
+    case HatchStyle::Horizontal: return Qt::HorPattern;
+    case HatchStyle::Vertical: return Qt::VerPattern;
+    case HatchStyle::ForwardDiagonal: return Qt::FDiagPattern;
+    case HatchStyle::BackwardDiagonal: return Qt::BDiagPattern;
+    case HatchStyle::Cross: return Qt::CrossPattern;
+    case HatchStyle::DiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+QRect toQRect(const DeviceRect& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
+QRect boundsOf(std::span<const DevicePoint> points)
+{
+    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (const DevicePoint& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+struct DeviceContext::Impl {
+    explicit Impl(QPaintDevice& paintDevice)
+        : device(paintDevice)
+        , image(paintDevice.devType() == QInternal::Image ? static_cast<QImage*>(&paintDevice) : nullptr)
+        , painter(&paintDevice)
+    {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    QPaintDevice& device;
+    QImage* image; // set when pixels can be read back
+    QPainter painter;
+
+    PenRef pen = DeviceContext::createPen(PenStyle::Solid, 1, rgbColour(0, 0, 0));
+    BrushRef brush = DeviceContext::createSolidBrush(rgbColour(255, 255, 255));
+    FontRef font;
+    PaletteRef palette = DeviceContext::createPalette(defaultPalette());
+    ColourRef backgroundColour = rgbColour(255, 255, 255);
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    ColourRef textColour = rgbColour(0, 0, 0);
+    int textAlign = TextAlign::Left | TextAlign::Top;
+    RasterOp rasterOp = RasterOp::CopyPen;
+    std::optional<QRect> clip;
+    QPoint current;
+
+    // Painter-side forms of the selection, rebuilt when it or the palette changes.
+    QPen qtPen;
+    QBrush qtBrush;
+    bool penStale = true;
+    bool brushStale = true;
+    bool backgroundStale = true;
+    std::vector<QPoint> scratch;
+
+    // The context's own font is made when first needed: fonts are dear.
+    void ensureFont()
+    {
+        if (!font)
+            font = DeviceContext::createFont(LogicalFont{0, 0, 0, false, Charset::Default, "System"});
+    }
+
+    const Palette& selectedPalette() const { return *palette; }
+
+    QColor colourOf(ColourRef colour) const
+    {
+        if ((colour & 0xFF000000u) == kPaletteIndexFlag) {
+            const Palette& p = selectedPalette();
+            const unsigned index = colour & 0xFFFFu;
+            // GDI shows an index beyond the palette as its first entry.
+            const PaletteEntry& e = p.entries[index < unsigned(p.count) ? index : 0];
+            return QColor(e.red, e.green, e.blue);
+        }
+        return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    }
+
+    QPen painterPen(const Pen& p, const QColor& colour) const
+    {
+        if (p.style == PenStyle::Null)
+            return QPen(Qt::NoPen);
+        QPen result(colour);
+        result.setWidth(std::max(1, p.width));
+        result.setCosmetic(p.width <= 1);
+        result.setCapStyle(Qt::RoundCap);
+        result.setJoinStyle(Qt::RoundJoin);
+        const QList<qreal> dashes = dashPattern(p.style);
+        if (!dashes.isEmpty()) {
+            result.setDashPattern(dashes);
+            result.setCapStyle(Qt::FlatCap);
+        }
+        return result;
+    }
+
+    QBrush painterBrush(const Brush& b, const QColor& colour) const
+    {
+        return b.hatched ? QBrush(colour, hatchPattern(b.hatch)) : QBrush(colour);
+    }
+
+    void refreshPainterState()
+    {
+        if (penStale) {
+            qtPen = painterPen(*pen, colourOf(pen->colour));
+            penStale = false;
+        }
+        if (brushStale) {
+            qtBrush = painterBrush(*brush, colourOf(brush->colour));
+            brushStale = false;
+        }
+        if (backgroundStale) {
+            painter.setBackground(QBrush(colourOf(backgroundColour)));
+            painter.setBackgroundMode(backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                             : Qt::TransparentMode);
+            backgroundStale = false;
+        }
+    }
+
+    void invalidateColours() { penStale = brushStale = backgroundStale = true; }
+
+    const QPoint* toQPoints(std::span<const DevicePoint> points)
+    {
+        scratch.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            scratch[i] = QPoint(points[i].x, points[i].y);
+        return scratch.data();
+    }
+
+    // Draws a figure with the selected pen and the given brush: painted
+    // normally, or, in invert mode, as a coverage mask whose pixels are each
+    // inverted once, however often the figure's own strokes overlap.
+    template <typename Figure>
+    void drawFigure(const QRect& figureBounds, const QBrush& fill, Figure&& figure)
+    {
+        refreshPainterState();
+        if (rasterOp == RasterOp::CopyPen) {
+            painter.setPen(qtPen);
+            painter.setBrush(fill);
+            figure(painter);
+            return;
+        }
+        invertCoverage(figureBounds, qtPen, fill, figure);
+    }
+
+    template <typename Figure>
+    void invertCoverage(const QRect& figureBounds, const QPen& stroke, const QBrush& fill, Figure& figure)
+    {
+        const int margin = std::max(1, pen->width) + 1;
+        QRect area = figureBounds.adjusted(-margin, -margin, margin, margin)
+                         .intersected(QRect(0, 0, device.width(), device.height()));
+        if (clip)
+            area = area.intersected(*clip);
+        if (area.isEmpty())
+            return;
+        QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.fill(0);
+        {
+            QPainter maskPainter(&mask);
+            maskPainter.setRenderHint(QPainter::Antialiasing, false);
+            maskPainter.translate(-area.topLeft());
+            maskPainter.setPen(stroke.style() == Qt::NoPen ? stroke : recoloured(stroke));
+            QBrush maskFill(fill);
+            if (maskFill.style() != Qt::NoBrush)
+                maskFill.setColor(Qt::white);
+            maskPainter.setBrush(maskFill);
+            figure(maskPainter);
+        }
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.drawImage(area.topLeft(), mask);
+        painter.restore();
+    }
+
+    static QPen recoloured(QPen p)
+    {
+        p.setColor(Qt::white);
+        return p;
+    }
+
+    bool insideClip(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= device.width() || y >= device.height())
+            return false;
+        return !clip || clip->contains(x, y);
+    }
+
+    QString decode(std::string_view text) const
+    {
+        const CodePage& codes = font ? *font->realisation().codePage : ansiCodePage();
+        QString result;
+        result.reserve(qsizetype(text.size()));
+        for (unsigned char byte : text) {
+            const char32_t c = codes[byte];
+            if (QChar::requiresSurrogates(c)) {
+                result.append(QChar(QChar::highSurrogate(c)));
+                result.append(QChar(QChar::lowSurrogate(c)));
+            } else {
+                result.append(QChar(char16_t(c)));
+            }
+        }
+        return result;
+    }
+};
+
+DeviceContext::DeviceContext(QPaintDevice& device)
+    : d(std::make_unique<Impl>(device))
+{
+}
+
+DeviceContext::~DeviceContext() = default;
+
+PenRef DeviceContext::createPen(int style, int width, ColourRef colour)
+{
+    if (style < PenStyle::Solid || style > PenStyle::Null)
+        return nullptr;
+    return std::make_shared<const Pen>(Pen{style, width, colour});
+}
+
+BrushRef DeviceContext::createSolidBrush(ColourRef colour)
+{
+    return std::make_shared<const Brush>(Brush{false, 0, colour});
+}
+
+BrushRef DeviceContext::createHatchBrush(int hatch, ColourRef colour)
+{
+    if (hatchPattern(hatch) == Qt::NoBrush)
+        return nullptr;
+    return std::make_shared<const Brush>(Brush{true, hatch, colour});
+}
+
+FontRef DeviceContext::createFont(const LogicalFont& request)
+{
+    std::unique_ptr<Font::Realisation> realisation = realiseFont(request);
+    if (!realisation)
+        return nullptr;
+    return std::make_shared<const Font>(request, std::move(realisation));
+}
+
+PaletteRef DeviceContext::createPalette(const Palette& palette)
+{
+    if (palette.count < 1 || palette.count > int(palette.entries.size()))
+        return nullptr;
+    return std::make_shared<const Palette>(palette);
+}
+
+PenRef DeviceContext::stockWhitePen()
+{
+    static const PenRef pen = createPen(PenStyle::Solid, 1, rgbColour(255, 255, 255));
+    return pen;
+}
+
+PenRef DeviceContext::selectPen(PenRef pen)
+{
+    if (!pen)
+        return d->pen;
+    d->penStale = true;
+    return std::exchange(d->pen, std::move(pen));
+}
+
+BrushRef DeviceContext::selectBrush(BrushRef brush)
+{
+    if (!brush)
+        return d->brush;
+    d->brushStale = true;
+    return std::exchange(d->brush, std::move(brush));
+}
+
+FontRef DeviceContext::selectFont(FontRef font)
+{
+    d->ensureFont();
+    if (!font)
+        return d->font;
+    return std::exchange(d->font, std::move(font));
+}
+
+PaletteRef DeviceContext::selectPalette(PaletteRef palette, bool)
+{
+    if (!palette)
+        return d->palette;
+    d->invalidateColours();
+    return std::exchange(d->palette, std::move(palette));
+}
+
+int DeviceContext::realizePalette()
+{
+    return d->selectedPalette().count;
+}
+
+ColourRef DeviceContext::setBackgroundColour(ColourRef colour)
+{
+    d->backgroundStale = true;
+    return std::exchange(d->backgroundColour, colour);
+}
+
+BackgroundMode DeviceContext::setBackgroundMode(BackgroundMode mode)
+{
+    d->backgroundStale = true;
+    return std::exchange(d->backgroundMode, mode);
+}
+
+ColourRef DeviceContext::setTextColour(ColourRef colour)
+{
+    return std::exchange(d->textColour, colour);
+}
+
+int DeviceContext::setTextAlign(int flags)
+{
+    return std::exchange(d->textAlign, flags);
+}
+
+RasterOp DeviceContext::setRasterOp(RasterOp op)
+{
+    return std::exchange(d->rasterOp, op);
+}
+
+void DeviceContext::setClipRect(const DeviceRect& rect)
+{
+    // An empty rectangle clips everything away; Qt would take it as no clip.
+    const QRect area = rect.right > rect.left && rect.bottom > rect.top ? toQRect(rect) : QRect(-1, -1, 1, 1);
+    d->clip = area;
+    d->painter.setClipRect(area, Qt::ReplaceClip);
+}
+
+void DeviceContext::removeClip()
+{
+    d->clip.reset();
+    d->painter.setClipping(false);
+}
+
+void DeviceContext::moveTo(int x, int y)
+{
+    d->current = QPoint(x, y);
+}
+
+void DeviceContext::lineTo(int x, int y)
+{
+    const QPoint from = d->current, to(x, y);
+    d->drawFigure(QRect(from, to).normalized(), Qt::NoBrush,
+                  [&](QPainter& painter) { painter.drawLine(from, to); });
+    d->current = to;
+}
+
+void DeviceContext::polyline(std::span<const DevicePoint> points)
+{
+    if (points.size() < 2)
+        return;
+    const QPoint* qtPoints = d->toQPoints(points);
+    const int count = int(points.size());
+    d->drawFigure(boundsOf(points), Qt::NoBrush,
+                  [&](QPainter& painter) { painter.drawPolyline(qtPoints, count); });
+}
+
+void DeviceContext::polygon(std::span<const DevicePoint> points)
+{
+    if (points.size() < 2)
+        return;
+    const QPoint* qtPoints = d->toQPoints(points);
+    const int count = int(points.size());
+    d->refreshPainterState();
+    d->drawFigure(boundsOf(points), d->qtBrush,
+                  [&](QPainter& painter) { painter.drawPolygon(qtPoints, count, Qt::OddEvenFill); });
+}
+
+void DeviceContext::fillRect(const DeviceRect& rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    d->refreshPainterState();
+    const QRect area = toQRect(rect);
+    const QBrush& fill = d->qtBrush;
+    if (d->rasterOp == RasterOp::CopyPen) {
+        d->painter.fillRect(area, fill);
+        return;
+    }
+    auto figure = [&area](QPainter& painter) { painter.fillRect(area, painter.brush()); };
+    d->invertCoverage(area, QPen(Qt::NoPen), fill, figure);
+}
+
+void DeviceContext::textOut(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return;
+    d->ensureFont();
+    const Font::Realisation& font = d->font->realisation();
+    const QString characters = d->decode(text);
+    const QFontMetricsF& metrics = font.metrics;
+
+    double left = x;
+    const int horizontal = d->textAlign & TextAlign::HorizontalMask;
+    if (horizontal == TextAlign::Center)
+        left -= metrics.horizontalAdvance(characters) / 2;
+    else if (horizontal == TextAlign::Right)
+        left -= metrics.horizontalAdvance(characters);
+
+    double baseline = y;
+    const int vertical = d->textAlign & TextAlign::VerticalMask;
+    if (vertical == TextAlign::Top)
+        baseline += metrics.ascent();
+    else if (vertical == TextAlign::Bottom)
+        baseline -= metrics.descent();
+
+    d->refreshPainterState();
+    if (d->backgroundMode == BackgroundMode::Opaque) {
+        const QRectF cell(left, baseline - metrics.ascent(), metrics.horizontalAdvance(characters),
+                          metrics.ascent() + metrics.descent());
+        d->painter.fillRect(cell, d->colourOf(d->backgroundColour));
+    }
+    d->painter.setFont(font.font);
+    d->painter.setPen(d->colourOf(d->textColour));
+    d->painter.drawText(QPointF(left, baseline), characters);
+}
+
+ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)
+{
+    if (!d->image || !d->insideClip(x, y))
+        return kInvalidColour;
+    const QColor shown = d->colourOf(colour);
+    d->painter.save();
+    d->painter.setCompositionMode(QPainter::CompositionMode_Source);
+    d->painter.fillRect(QRect(x, y, 1, 1), shown);
+    d->painter.restore();
+    return rgbColour(shown.red(), shown.green(), shown.blue());
+}
+
+ColourRef DeviceContext::getPixel(int x, int y) const
+{
+    if (!d->image || !d->insideClip(x, y))
+        return kInvalidColour;
+    const QRgb pixel = std::as_const(*d->image).pixel(x, y);
+    return rgbColour(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+ColourRef DeviceContext::resolve(ColourRef colour) const
+{
+    const QColor shown = d->colourOf(colour);
+    return rgbColour(shown.red(), shown.green(), shown.blue());
+}
+
+int DeviceContext::width() const
+{
+    return d->device.width();
+}
+
+int DeviceContext::height() const
+{
+    return d->device.height();
+}

@@ -1,10 +1,81 @@
 #pragma once
+
+#include "platform/GdiObjects.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
 class QPaintDevice;
-class QPainter;
+
+// A drawing context with the semantics of a Windows device context, drawn
+// through Qt's painter on any paint device: the view's framebuffer image, a
+// printer or a PDF writer. The graphics kernel and the cursors draw only
+// through this class.
+//
+// One pen, brush, font and palette are selected at a time; every select
+// returns what was selected before so the caller can put it back. Colours may
+// be palette indices, resolved against the selected palette when drawing.
+// Lines and fills are not anti-aliased.
 class DeviceContext {
 public:
     explicit DeviceContext(QPaintDevice& device);
     ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    // Object creation; null when the request cannot be met (an unknown pen
+    // style or hatch, an unusable font request).
+    static PenRef createPen(int style, int width, ColourRef colour);
+    static BrushRef createSolidBrush(ColourRef colour);
+    static BrushRef createHatchBrush(int hatch, ColourRef colour);
+    static FontRef createFont(const LogicalFont& request);
+    static PaletteRef createPalette(const Palette& palette);
+    // The solid one-pixel white pen that rubber bands draw with.
+    static PenRef stockWhitePen();
+
+    // A null object selects nothing and answers what is selected.
+    PenRef selectPen(PenRef pen);
+    BrushRef selectBrush(BrushRef brush);
+    FontRef selectFont(FontRef font);
+    // Whether it is realised as a foreground or background palette makes no
+    // difference here: there is no system palette to compete for.
+    PaletteRef selectPalette(PaletteRef palette, bool asBackground);
+    int realizePalette();
+
+    ColourRef setBackgroundColour(ColourRef colour);
+    BackgroundMode setBackgroundMode(BackgroundMode mode);
+    ColourRef setTextColour(ColourRef colour);
+    int setTextAlign(int flags);
+    RasterOp setRasterOp(RasterOp op);
+
+    void setClipRect(const DeviceRect& rect);
+    void removeClip();
+
+    void moveTo(int x, int y);
+    // Draws from the current position to (x, y), which becomes current.
+    void lineTo(int x, int y);
+    void polyline(std::span<const DevicePoint> points);
+    // Filled with the selected brush (alternate rule), outlined with the pen.
+    void polygon(std::span<const DevicePoint> points);
+    // Fills with the selected brush; no outline.
+    void fillRect(const DeviceRect& rect);
+    // Draws 8-bit text at (x, y), placed as the text-alignment flags say and
+    // decoded as the selected font's character set says.
+    void textOut(int x, int y, std::string_view text);
+
+    // Both answer kInvalidColour for a pixel outside the device or the clip,
+    // and on devices whose pixels cannot be read back (printers).
+    ColourRef setPixel(int x, int y, ColourRef colour);
+    ColourRef getPixel(int x, int y) const;
+
+    // The explicit colour that `colour` stands for under the selected palette.
+    ColourRef resolve(ColourRef colour) const;
+
+    int width() const;
+    int height() const;
+
 private:
-    QPainter* m_painter;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };

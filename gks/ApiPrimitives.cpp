@@ -1,0 +1,99 @@
+// Output primitives, recorded at the end of the current segment with the
+// current attributes, and the updates of recorded objects by handle.
+#include "ekapi_export.h"
+#include "gks/ApiSupport.h"
+#include "gks/gksLine.h"
+#include "gks/gksMarker.h"
+#include "gks/gksPolygon.h"
+#include "gks/gksText.h"
+
+#include <cstring>
+#include <memory>
+
+using gks::State;
+
+namespace {
+
+int record(std::unique_ptr<gksObject> object)
+{
+    return State().CurrentSegment().AddObject(std::move(object));
+}
+
+// Only the blank (code 32) counts as leading space.
+std::string withoutLeadingBlanks(const char* text)
+{
+    std::string_view characters(text, std::strlen(text));
+    const std::size_t first = characters.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(characters.substr(first));
+}
+
+} // namespace
+
+extern "C" {
+
+int ekpolyline(const int* n, const float* xs, const float* ys)
+{
+    gks::RequirePoints(*n, "ekpolyline");
+    const gks::Attributes& a = State().attributes;
+    return record(std::make_unique<gksLine>(xs, ys, *n, a.lineType, a.lineWidth, a.lineColour, State().mapping));
+}
+EKAPI_FORTRAN_ALIAS(ekpolyline)
+
+int ekpolymarker(const int* n, const float* xs, const float* ys)
+{
+    gks::RequirePoints(*n, "ekpolymarker");
+    const gks::Attributes& a = State().attributes;
+    return record(
+        std::make_unique<gksMarker>(xs, ys, *n, a.markerType, a.markerSize, a.markerColour, State().mapping));
+}
+EKAPI_FORTRAN_ALIAS(ekpolymarker)
+
+int ekpolygon(const int* n, const float* xs, const float* ys, const int* edge)
+{
+    gks::RequirePoints(*n, "ekpolygon");
+    const gks::Attributes& a = State().attributes;
+    return record(std::make_unique<gksPolygon>(xs, ys, *n, a.fillStyle, a.fillColour, a.lineColour, *edge,
+                                               State().mapping));
+}
+EKAPI_FORTRAN_ALIAS(ekpolygon)
+
+int ekrectangle(const float* x1, const float* x2, const float* y1, const float* y2)
+{
+    const float xs[5] = {*x1, *x1, *x2, *x2, *x1};
+    const float ys[5] = {*y1, *y2, *y2, *y1, *y1};
+    const int n = 5;
+    const int noEdge = 0;
+    return ekpolygon(&n, xs, ys, &noEdge);
+}
+EKAPI_FORTRAN_ALIAS(ekrectangle)
+
+int ektext(const float* x, const float* y, const char* text)
+{
+    const gks::Attributes& a = State().attributes;
+    return record(std::make_unique<gksText>(*x, *y, withoutLeadingBlanks(text), a.charHeight, a.charWidth,
+                                            a.textAlignH, a.textAlignV, a.textPath, a.textFont, a.textColour,
+                                            State().mapping));
+}
+EKAPI_FORTRAN_ALIAS(ektext)
+
+// The line type is used as the pen-style index as it stands (2 gives dots),
+// unlike eksetlinetype, which counts from 1.
+void ekupdateline(const int* handle, const int* lineType, const int* width, const int* colour)
+{
+    gks::FindInCurrentSegment<gksLine>(*handle, gks::kLine, "Invalid line handle").SetPen(*lineType, *width, *colour);
+}
+EKAPI_FORTRAN_ALIAS(ekupdateline)
+
+void ekupdatemarker(const int* handle, const float* size, const int* colour)
+{
+    gks::FindInCurrentSegment<gksMarker>(*handle, gks::kMarker, "Invalid marker handle").SetMarker(*size, *colour);
+}
+EKAPI_FORTRAN_ALIAS(ekupdatemarker)
+
+void ekupdatepolygon(const int* handle, const int* colour)
+{
+    gks::FindInCurrentSegment<gksPolygon>(*handle, gks::kPolygon, "Invalid polygon handle").SetFillColour(*colour);
+}
+EKAPI_FORTRAN_ALIAS(ekupdatepolygon)
+
+} // extern "C"

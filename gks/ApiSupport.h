@@ -1,0 +1,39 @@
+#pragma once
+
+// Shared by the graphics API routines: argument checks that end the program
+// with the routine's message, and lookups by handle.
+
+#include "ekapi.h"
+#include "gks/GraphicsState.h"
+#include "shell/FatalError.h"
+
+#include <string>
+#include <string_view>
+
+namespace gks {
+
+// A primitive needs at least one point: with none it would read before the
+// caller's arrays.
+inline void RequirePoints(int n, std::string_view routine)
+{
+    if (n < 1)
+        shell::fatalApiError(std::string(routine) + " - illegal number of points");
+}
+
+// The object `handle` names in the current segment, if it is of kind `type`;
+// otherwise the program ends with `message`.
+template <typename Object>
+Object& FindInCurrentSegment(int handle, int type, const char* message)
+{
+    gksObject* object = State().CurrentSegment().FindObject(handle, type);
+    if (!object)
+        shell::fatalApiError(message);
+    return static_cast<Object&>(*object);
+}
+
+inline bool IsFontNumber(int number)
+{
+    return number >= 1 && number <= kFontCount;
+}
+
+} // namespace gks

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/GdiObjects.h"
+
+#include <cstdint>
+
+class DeviceContext;
+
+namespace gks {
+
+constexpr int kColourCount = 256;
+
+// The 256-entry colour table from which every drawing pass makes the
+// platform palette; entry 0 is the background of the screen pass.
+class ColourTable {
+public:
+    ColourTable() { Reset(); }
+
+    // Entry i becomes (i, i, 0).
+    void Reset();
+    // Components are meant as 0..1 but are not clamped: the entry keeps the
+    // low 8 bits of the scaled value (1.2 gives 50). Other indices are ignored.
+    void Set(int index, float red, float green, float blue);
+    static std::uint8_t ComponentByte(float value);
+
+    const Palette& palette() const { return m_palette; }
+    // The lowest index whose colour is `colour` (an explicit colour), or -1.
+    int LowestIndexOf(ColourRef colour) const;
+
+private:
+    Palette m_palette;
+};
+
+// Selects a palette made from the table into dc and makes palette entry 0
+// the background colour; returns the palette dc had before.
+PaletteRef RealizeColourTable(DeviceContext& dc, const ColourTable& table);
+
+} // namespace gks
