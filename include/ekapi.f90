@@ -75,6 +75,164 @@ module ekapi
     end subroutine
 
     ! ---- Graphics ----
+    ! Workstation identifiers, transformation numbers and flags marked
+    ! "not read" are accepted for the GKS shape of the calls.
+    subroutine ekopengks()
+    end subroutine
+    subroutine ekclosegks()
+    end subroutine
+    subroutine ekopenworkstation(ws, connection, wstype)
+      integer, intent(in) :: ws, connection, wstype
+    end subroutine
+    subroutine ekcloseworkstation(ws)
+      integer, intent(in) :: ws
+    end subroutine
+    subroutine ekactivateworkstation(ws)
+      integer, intent(in) :: ws
+    end subroutine
+    subroutine ekdeactivateworkstation(ws)
+      integer, intent(in) :: ws
+    end subroutine
+    subroutine ekclearworkstation(ws, flag)
+      integer, intent(in) :: ws, flag
+    end subroutine
+    subroutine ekupdateworkstation(ws, flag)
+      integer, intent(in) :: ws, flag
+    end subroutine
+    subroutine ekselectsegment(segment)
+      integer, intent(in) :: segment
+    end subroutine
+    subroutine eksetclipping(flag)
+      integer, intent(in) :: flag
+    end subroutine
+
+    ! Output primitives return the handle of the object they record.
+    integer function ekpolyline(n, xs, ys)
+      integer, intent(in) :: n
+      real, intent(in) :: xs(*), ys(*)
+    end function
+    integer function ekpolymarker(n, xs, ys)
+      integer, intent(in) :: n
+      real, intent(in) :: xs(*), ys(*)
+    end function
+    integer function ekpolygon(n, xs, ys, edge)
+      integer, intent(in) :: n, edge
+      real, intent(in) :: xs(*), ys(*)
+    end function
+    integer function ekrectangle(x1, x2, y1, y2)
+      real, intent(in) :: x1, x2, y1, y2
+    end function
+    integer function ektext(x, y, text)
+      real, intent(in) :: x, y
+      character(len=*), intent(in) :: text
+    end function
+    subroutine ekupdateline(handle, linetype, width, colour)
+      integer, intent(in) :: handle, linetype, width, colour
+    end subroutine
+    subroutine ekupdatemarker(handle, size, colour)
+      integer, intent(in) :: handle, colour
+      real, intent(in) :: size
+    end subroutine
+    subroutine ekupdatepolygon(handle, colour)
+      integer, intent(in) :: handle, colour
+    end subroutine
+
+    subroutine eksetlinetype(linetype)
+      integer, intent(in) :: linetype
+    end subroutine
+    subroutine eksetlinewidth(width)
+      integer, intent(in) :: width
+    end subroutine
+    subroutine eksetlinecolour(colour)
+      integer, intent(in) :: colour
+    end subroutine
+    ! The first byte of the argument: a CHARACTER or an INTEGER's low byte.
+    subroutine eksetmarkertype(marker)
+      type(*), intent(in) :: marker
+    end subroutine
+    subroutine eksetmarkersize(size)
+      real, intent(in) :: size
+    end subroutine
+    subroutine eksetmarkercolour(colour)
+      integer, intent(in) :: colour
+    end subroutine
+    subroutine eksetfillstyle(style)
+      integer, intent(in) :: style
+    end subroutine
+    subroutine eksetfillcolour(colour)
+      integer, intent(in) :: colour
+    end subroutine
+    subroutine ekdefinefont(facename, font)
+      character(len=*), intent(in) :: facename
+      integer, intent(in) :: font
+    end subroutine
+    subroutine eksetmarkerfont(facename)
+      character(len=*), intent(in) :: facename
+    end subroutine
+    subroutine eksettextfont(font, precision)
+      integer, intent(in) :: font, precision
+    end subroutine
+    subroutine eksetcharheight(height)
+      real, intent(in) :: height
+    end subroutine
+    subroutine eksetcharwidth(factor)
+      real, intent(in) :: factor
+    end subroutine
+    subroutine eksettextcolour(colour)
+      integer, intent(in) :: colour
+    end subroutine
+    subroutine eksettextpath(path)
+      integer, intent(in) :: path
+    end subroutine
+    subroutine eksettextalign(horizontal, vertical)
+      integer, intent(in) :: horizontal, vertical
+    end subroutine
+
+    subroutine eksetcolour(ws, index, red, green, blue)
+      integer, intent(in) :: ws, index
+      real, intent(in) :: red, green, blue
+    end subroutine
+    subroutine eksetpalette(ws, reds, greens, blues)
+      integer, intent(in) :: ws
+      real, intent(in) :: reds(256), greens(256), blues(256)
+    end subroutine
+    subroutine eksetwindow(transformation, x0, x1, y0, y1)
+      integer, intent(in) :: transformation
+      real, intent(in) :: x0, x1, y0, y1
+    end subroutine
+    subroutine eksetviewport(transformation, x0, x1, y0, y1)
+      integer, intent(in) :: transformation
+      real, intent(in) :: x0, x1, y0, y1
+    end subroutine
+
+    subroutine ekinqlinecolour(colour)
+      integer(kind=2), intent(out) :: colour
+    end subroutine
+    subroutine ekinqfillcolour(colour)
+      integer(kind=2), intent(out) :: colour
+    end subroutine
+    subroutine ekinqdisplay(width, height, colours)
+      integer, intent(out) :: width, height, colours
+    end subroutine
+    ! Device y counts upward from the bottom of the drawing area.
+    subroutine ekworldtodevice(n, xs, ys, ixs, iys)
+      integer(kind=2), intent(in) :: n
+      real, intent(in) :: xs(*), ys(*)
+      integer(kind=2), intent(out) :: ixs(*), iys(*)
+    end subroutine
+    subroutine eksetpixel(x, y, colour)
+      integer(kind=2), intent(in) :: x, y, colour
+    end subroutine
+    ! The lowest colour-table index showing the pixel, or -1.
+    subroutine ekgetpixel(x, y, colour)
+      integer(kind=2), intent(in) :: x, y
+      integer(kind=2), intent(out) :: colour
+    end subroutine
+    subroutine ekgetpixelworld(ws, x, y, unused, colour)
+      integer, intent(in) :: ws, unused
+      real, intent(in) :: x, y
+      integer, intent(out) :: colour
+    end subroutine
 
     ! ---- Input dialogs ----
     ! A cancelled dialog returns -999 (ekintdlg), -999.0 (ekrealdlg) or 0
