@@ -1,0 +1,39 @@
+#include "dialogs/DialogText.h"
+
+#include "dialogs/ListControl.h"
+#include "dialogs/ShownText.h"
+#include "dialogs/TextFileLines.h"
+#include "shell/FatalError.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace dialogs {
+
+QString DialogText::caption()
+{
+    return QStringLiteral("List a file");
+}
+
+DialogText::DialogText(const char* viewFileName)
+    : TemplateDialog(caption(), proportionalFont(), { 511, 233 }, CloseBox::With)
+{
+    m_listBox = makeListControl(this);
+    place(m_listBox, { 7, 7, 497, 199 });
+    m_ok = addOkButton({ 214, 212, 50, 14 });
+
+    const std::optional<TextFileLines> file = readTextFileLines(viewFileName, TrimRule::Viewer);
+    if (!file)
+        shell::fatalApiError("ekfilelistboxdlg - cannot open file");
+    for (const QString& line : file->lines)
+        m_listBox->addItem(shownText(line));
+    m_listBox->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogText::answer(const platform::ScriptAnswer& answer)
+{
+    if (isOkButton(answer))
+        m_ok->click();
+}
+
+} // namespace dialogs

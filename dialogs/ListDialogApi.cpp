@@ -1,0 +1,60 @@
+// The list dialogs as the user program calls them: fill in the list request,
+// run "Select from list", hand the chosen line back.
+
+#include "dialogs/DialogListBox.h"
+#include "dialogs/DialogTranscript.h"
+#include "ekapi.h"
+#include "ekapi_export.h"
+#include "shell/CallerText.h"
+#include "shell/FatalError.h"
+
+namespace {
+
+constexpr int kSmallestItemSize = 2;
+constexpr int kLargestItemSize = 200;
+
+} // namespace
+
+extern "C" int eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
+{
+    if (*itemCount < 2)
+        shell::fatalApiError("eklistboxdlg - illegal number items");
+    if (*itemSize < kSmallestItemSize || *itemSize > kLargestItemSize)
+        shell::fatalApiError("eklistboxdlg - illegal item size");
+
+    dialogs::ListRequest request;
+    request.listItems = items;
+    request.listItemSize = *itemSize;
+    request.listItemCount = *itemCount;
+
+    const QString promptText = shell::textFromCaller(prompt);
+    dialogs::DialogListBox dialog(request, promptText);
+    if (dialog.run() != QDialog::Accepted) {
+        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        return 0;
+    }
+    const int chosen = request.listSelection + 1;
+    dialogs::recordDialog(dialog.caption(), promptText, QString::number(chosen));
+    return chosen;
+}
+EKAPI_FORTRAN_ALIAS(eklistboxdlg)
+
+extern "C" void ekfilelistboxdlg(const char* prompt, const char* fileName, int* index, char* text, const int* length)
+{
+    dialogs::ListRequest request;
+    request.listFileName = fileName;
+
+    const QString promptText = shell::textFromCaller(prompt);
+    dialogs::DialogListBox dialog(request, promptText);
+    if (dialog.run() != QDialog::Accepted) {
+        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        return;
+    }
+    *index = request.listSelection + 1;
+    shell::copyToCaller(text, *length, request.listSelectedText);
+    const QByteArray handedBack = request.listSelectedText.left(qMax(*length, 0));
+    dialogs::recordDialog(dialog.caption(), promptText,
+                          QString::number(*index) + QLatin1Char(' ')
+                              + dialogs::quotedAnswer(shell::textFromCaller(handedBack.constData(), int(handedBack.size()))));
+}
+EKAPI_FORTRAN_ALIAS(ekfilelistboxdlg)

@@ -1,0 +1,16 @@
+// The text-file viewer as the user program calls it.
+
+#include "dialogs/DialogText.h"
+#include "dialogs/DialogTranscript.h"
+#include "ekapi.h"
+#include "ekapi_export.h"
+#include "shell/CallerText.h"
+
+extern "C" void ektextdlg(const char* fileName)
+{
+    dialogs::DialogText dialog(fileName);
+    const bool closedWithOk = dialog.run() == QDialog::Accepted;
+    dialogs::recordDialog(dialog.caption(), shell::textFromCaller(fileName),
+                          closedWithOk ? QStringLiteral("OK") : dialogs::cancelledAnswer());
+}
+EKAPI_FORTRAN_ALIAS(ektextdlg)

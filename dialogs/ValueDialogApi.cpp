@@ -1,0 +1,78 @@
+// The value dialogs as the user program calls them: check the arguments,
+// run the dialog, hand the value back.
+
+#include "dialogs/DialogInteger.h"
+#include "dialogs/DialogReal.h"
+#include "dialogs/DialogString.h"
+#include "dialogs/DialogTranscript.h"
+#include "dialogs/RealText.h"
+#include "ekapi.h"
+#include "ekapi_export.h"
+#include "shell/CallerText.h"
+#include "shell/FatalError.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kCancelledInteger = -999;
+constexpr float kCancelledReal = -999.0f;
+
+} // namespace
+
+extern "C" int ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
+{
+    if (*maximum < *minimum)
+        shell::fatalApiError("ekintdlg - illegal range");
+    if (*defaultValue < *minimum || *defaultValue > *maximum)
+        shell::fatalApiError("ekintdlg - illegal default");
+
+    const QString promptText = shell::textFromCaller(prompt);
+    dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
+    if (dialog.run() != QDialog::Accepted) {
+        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        return kCancelledInteger;
+    }
+    dialogs::recordDialog(dialog.caption(), promptText, QString::number(dialog.value()));
+    return dialog.value();
+}
+EKAPI_FORTRAN_ALIAS(ekintdlg)
+
+extern "C" float ekrealdlg(const char* prompt, const float* minimum, const float* maximum, const float* defaultValue)
+{
+    // Written so that a NaN, which is in no range, fails the checks too.
+    if (!(*minimum <= *maximum))
+        shell::fatalApiError("ekrealdlg - illegal range");
+    if (!(*defaultValue >= *minimum && *defaultValue <= *maximum))
+        shell::fatalApiError("ekrealdlg - illegal default");
+
+    const QString promptText = shell::textFromCaller(prompt);
+    dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
+    if (dialog.run() != QDialog::Accepted) {
+        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        return kCancelledReal;
+    }
+    dialogs::recordDialog(dialog.caption(), promptText, dialogs::formatReal(dialog.value()));
+    return dialog.value();
+}
+EKAPI_FORTRAN_ALIAS(ekrealdlg)
+
+extern "C" void ekstringdlg(const char* prompt, char* text, const int* length)
+{
+    if (*length < 1)
+        shell::fatalApiError("ekstringdlg - illegal length");
+    // The initial text must end with a NUL inside the buffer; without one it
+    // is as long as the buffer or longer, and is never read past its end.
+    if (!std::memchr(text, '\0', size_t(*length)))
+        shell::fatalApiError("ekstringdlg - illegal length initial string");
+
+    const QString promptText = shell::textFromCaller(prompt);
+    dialogs::DialogString dialog(promptText, shell::textFromCaller(text, *length), *length);
+    if (dialog.run() != QDialog::Accepted) {
+        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        return;
+    }
+    shell::copyToCaller(text, *length, dialog.text());
+    dialogs::recordDialog(dialog.caption(), promptText, dialogs::quotedAnswer(dialog.text()));
+}
+EKAPI_FORTRAN_ALIAS(ekstringdlg)

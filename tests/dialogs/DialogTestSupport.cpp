@@ -1,0 +1,107 @@
+#include "DialogTestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <sys/wait.h>
+
+void ensureApplication()
+{
+    if (qApp)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "dialogs_tests";
+    static char* argv[] = { name, nullptr };
+    new QApplication(argc, argv);
+}
+
+void DialogTest::SetUp()
+{
+    ensureApplication();
+    ASSERT_TRUE(m_dir.isValid());
+    platform::Automation::instance().setScripted(true);
+    freshTranscript();
+}
+
+void DialogTest::freshTranscript()
+{
+    platform::Automation& automation = platform::Automation::instance();
+    automation.clearAnswers();
+    ASSERT_TRUE(automation.openTranscript(m_dir.filePath(QStringLiteral("transcript.txt"))));
+}
+
+void DialogTest::TearDown()
+{
+    platform::Automation::instance().clearAnswers();
+    // Point the transcript away from the directory that is about to go.
+    platform::Automation::instance().openTranscript(QStringLiteral("/dev/null"));
+}
+
+void DialogTest::queue(std::initializer_list<platform::ScriptAnswer> answers)
+{
+    for (const platform::ScriptAnswer& scripted : answers)
+        platform::Automation::instance().queueAnswer(scripted);
+}
+
+QStringList DialogTest::transcript() const
+{
+    platform::Automation::instance().flush();
+    QFile file(m_dir.filePath(QStringLiteral("transcript.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray DialogTest::pathOf(const QString& name) const
+{
+    return QFile::encodeName(m_dir.filePath(name));
+}
+
+QByteArray DialogTest::writeFile(const QString& name, const QByteArray& contents) const
+{
+    QFile file(m_dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    return pathOf(name);
+}
+
+namespace answer {
+
+platform::ScriptAnswer text(const QString& text)
+{
+    platform::ScriptAnswer scripted;
+    scripted.kind = platform::ScriptAnswer::Kind::Text;
+    scripted.text = text;
+    return scripted;
+}
+
+platform::ScriptAnswer select(int line)
+{
+    platform::ScriptAnswer scripted;
+    scripted.kind = platform::ScriptAnswer::Kind::Select;
+    scripted.number = line;
+    return scripted;
+}
+
+platform::ScriptAnswer ok()
+{
+    platform::ScriptAnswer scripted;
+    scripted.kind = platform::ScriptAnswer::Kind::Button;
+    scripted.text = QStringLiteral("OK");
+    return scripted;
+}
+
+platform::ScriptAnswer cancel()
+{
+    platform::ScriptAnswer scripted;
+    scripted.kind = platform::ScriptAnswer::Kind::Cancel;
+    return scripted;
+}
+
+} // namespace answer
+
+bool exitedWithFailure(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
