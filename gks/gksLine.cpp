@@ -27,20 +27,22 @@ gksLine::gksLine(int type, const float* x, const float* y, int n, int style, int
 
 void gksLine::Recompute(const gks::Transformation& mapping)
 {
-    devicePoints.clear();
-    if (count < 1)
-        return;
-    DevicePoint last{mapping.worldToDeviceX(xs[0]), mapping.worldToDeviceY(ys[0])};
-    devicePoints.push_back(last);
+    // Map every point first (a loop the compiler can vectorise), then drop
+    // each point equal to the last one kept, in place.
+    devicePoints.resize(std::size_t(count));
+    DevicePoint* points = devicePoints.data();
+    for (int i = 0; i < count; ++i)
+        points[i] = DevicePoint{mapping.worldToDeviceX(xs[i]), mapping.worldToDeviceY(ys[i])};
+    int kept = std::min(count, 1);
     for (int i = 1; i < count; ++i) {
-        const DevicePoint next{mapping.worldToDeviceX(xs[i]), mapping.worldToDeviceY(ys[i])};
-        if (next != last) {
-            devicePoints.push_back(next);
-            last = next;
-        }
+        if (points[i] != points[kept - 1])
+            points[kept++] = points[i];
     }
+    devicePoints.resize(std::size_t(kept));
+    if (kept == 0)
+        return;
     while (int(devicePoints.size()) < minPoints)
-        devicePoints.push_back(last);
+        devicePoints.push_back(devicePoints.back());
 }
 
 void gksLine::Draw(DeviceContext& dc, gks::ResourceCache& cache) const

@@ -2,11 +2,14 @@
 
 #include "platform/FontMapper.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QTextLayout>
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 Font::Font(LogicalFont logical, std::unique_ptr<Realisation> realisation)
@@ -114,7 +117,6 @@ struct DeviceContext::Impl {
     bool penStale = true;
     bool brushStale = true;
     bool backgroundStale = true;
-    std::vector<QPoint> scratch;
 
     // The context's own font is made when first needed: fonts are dear.
     void ensureFont()
@@ -179,19 +181,20 @@ struct DeviceContext::Impl {
 
     void invalidateColours() { penStale = brushStale = backgroundStale = true; }
 
-    const QPoint* toQPoints(std::span<const DevicePoint> points)
+    // DevicePoint and QPoint are both two ints, x then y; long polylines are
+    // handed to the painter as they are, without a copy.
+    static const QPoint* toQPoints(std::span<const DevicePoint> points)
     {
-        scratch.resize(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i)
-            scratch[i] = QPoint(points[i].x, points[i].y);
-        return scratch.data();
+        static_assert(sizeof(QPoint) == sizeof(DevicePoint) && alignof(QPoint) == alignof(DevicePoint));
+        static_assert(std::is_standard_layout_v<QPoint> && std::is_standard_layout_v<DevicePoint>);
+        return reinterpret_cast<const QPoint*>(points.data());
     }
 
     // Draws a figure with the selected pen and the given brush: painted
     // normally, or, in invert mode, as a coverage mask whose pixels are each
     // inverted once, however often the figure's own strokes overlap.
-    template <typename Figure>
-    void drawFigure(const QRect& figureBounds, const QBrush& fill, Figure&& figure)
+    template <typename Bounds, typename Figure>
+    void drawFigure(Bounds figureBounds, const QBrush& fill, Figure&& figure)
     {
         refreshPainterState();
         if (rasterOp == RasterOp::CopyPen) {
@@ -200,7 +203,7 @@ struct DeviceContext::Impl {
             figure(painter);
             return;
         }
-        invertCoverage(figureBounds, qtPen, fill, figure);
+        invertCoverage(figureBounds(), qtPen, fill, figure);
     }
 
     template <typename Figure>
@@ -243,6 +246,29 @@ struct DeviceContext::Impl {
         if (x < 0 || y < 0 || x >= device.width() || y >= device.height())
             return false;
         return !clip || clip->contains(x, y);
+    }
+
+    // A text laid out in a font once: markers and labels repeat the same
+    // few strings many times in a pass, and shaping is the dear part.
+    struct ShapedText {
+        FontRef font; // kept alive so its address cannot be taken by another
+        QString text;
+        QList<QGlyphRun> runs;
+        qreal advance = 0;
+        qreal ascent = 0;
+    };
+    ShapedText shaped;
+
+    const ShapedText& shape(const QString& text)
+    {
+        if (shaped.font == font && shaped.text == text)
+            return shaped;
+        QTextLayout layout(text, font->realisation().font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        shaped = ShapedText{font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+        return shaped;
     }
 
     QString decode(std::string_view text) const
@@ -396,7 +422,7 @@ void DeviceContext::moveTo(int x, int y)
 void DeviceContext::lineTo(int x, int y)
 {
     const QPoint from = d->current, to(x, y);
-    d->drawFigure(QRect(from, to).normalized(), Qt::NoBrush,
+    d->drawFigure([&] { return QRect(from, to).normalized(); }, Qt::NoBrush,
                   [&](QPainter& painter) { painter.drawLine(from, to); });
     d->current = to;
 }
@@ -405,9 +431,9 @@ void DeviceContext::polyline(std::span<const DevicePoint> points)
 {
     if (points.size() < 2)
         return;
-    const QPoint* qtPoints = d->toQPoints(points);
+    const QPoint* qtPoints = Impl::toQPoints(points);
     const int count = int(points.size());
-    d->drawFigure(boundsOf(points), Qt::NoBrush,
+    d->drawFigure([&] { return boundsOf(points); }, Qt::NoBrush,
                   [&](QPainter& painter) { painter.drawPolyline(qtPoints, count); });
 }
 
@@ -415,10 +441,10 @@ void DeviceContext::polygon(std::span<const DevicePoint> points)
 {
     if (points.size() < 2)
         return;
-    const QPoint* qtPoints = d->toQPoints(points);
+    const QPoint* qtPoints = Impl::toQPoints(points);
     const int count = int(points.size());
     d->refreshPainterState();
-    d->drawFigure(boundsOf(points), d->qtBrush,
+    d->drawFigure([&] { return boundsOf(points); }, d->qtBrush,
                   [&](QPainter& painter) { painter.drawPolygon(qtPoints, count, Qt::OddEvenFill); });
 }
 
@@ -442,16 +468,15 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     if (text.empty())
         return;
     d->ensureFont();
-    const Font::Realisation& font = d->font->realisation();
-    const QString characters = d->decode(text);
-    const QFontMetricsF& metrics = font.metrics;
+    const QFontMetricsF& metrics = d->font->realisation().metrics;
+    const Impl::ShapedText& shaped = d->shape(d->decode(text));
 
     double left = x;
     const int horizontal = d->textAlign & TextAlign::HorizontalMask;
     if (horizontal == TextAlign::Center)
-        left -= metrics.horizontalAdvance(characters) / 2;
+        left -= shaped.advance / 2;
     else if (horizontal == TextAlign::Right)
-        left -= metrics.horizontalAdvance(characters);
+        left -= shaped.advance;
 
     double baseline = y;
     const int vertical = d->textAlign & TextAlign::VerticalMask;
@@ -462,13 +487,13 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
 
     d->refreshPainterState();
     if (d->backgroundMode == BackgroundMode::Opaque) {
-        const QRectF cell(left, baseline - metrics.ascent(), metrics.horizontalAdvance(characters),
-                          metrics.ascent() + metrics.descent());
+        const QRectF cell(left, baseline - metrics.ascent(), shaped.advance, metrics.ascent() + metrics.descent());
         d->painter.fillRect(cell, d->colourOf(d->backgroundColour));
     }
-    d->painter.setFont(font.font);
     d->painter.setPen(d->colourOf(d->textColour));
-    d->painter.drawText(QPointF(left, baseline), characters);
+    const QPointF origin(left, baseline - shaped.ascent);
+    for (const QGlyphRun& run : shaped.runs)
+        d->painter.drawGlyphRun(origin, run);
 }
 
 ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)
