@@ -191,15 +191,23 @@ BENCHMARK(BM_MarkerPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordPolyline)->Unit(benchmark::kMillisecond);
 
-// Prints the table as usual and keeps each run's time per iteration, so the
-// pass can be set against raw painting of the same points in one run.
+// Prints the table as usual and keeps each benchmark's time per iteration
+// (the median when repeated), so the pass can be set against raw painting of
+// the same points in one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> times;
 };
