@@ -262,4 +262,26 @@ TEST_F(DeviceContextTest, TextIsPlacedByItsAlignment)
     }
 }
 
+TEST(TextWidth, WiderAverageWidthDrawsWiderGlyphs)
+{
+    QImage image(400, 60, QImage::Format_RGB32);
+    auto inkWidth = [&image](int averageWidth) {
+        image.fill(Qt::white);
+        DeviceContext dc(image);
+        dc.selectFont(DeviceContext::createFont(LogicalFont{30, averageWidth, 0, false, 0, "Arial"}));
+        dc.setTextAlign(TextAlign::Left | TextAlign::Top);
+        dc.textOut(0, 0, "I");
+        int right = 0, left = image.width();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    // A stem drawn with a stretched font is stretched too, not just spaced.
+    EXPECT_GE(inkWidth(40), 2 * inkWidth(8));
+}
+
 } // namespace
