@@ -80,8 +80,12 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
     chmod(doc.c_str(), 0444);
     chmod(folder.c_str(), 0555);
     // Root may write anywhere: the child drops to an ordinary user so that
-    // the folder really is read-only for it.
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial",
+    // the folder really is read-only for it. That user runs a copy of the
+    // program, since the build folder may be closed to it.
+    const std::string program = dir.path("program");
+    std::filesystem::copy_file(TEST_PROGRAM, program);
+    chmod(program.c_str(), 0755);
+    const ScriptedRun r = runScript(program, "serial",
                                     "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
                                     { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
     chmod(folder.c_str(), 0755);
