@@ -13,12 +13,12 @@ namespace platform {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
     int id;
     QMessageBox::StandardButton standard;
 };
 
-std::vector<ButtonSpec> buttonsFor(unsigned type)
+std::vector<ButtonChoice> buttonsFor(unsigned type)
 {
     using B = QMessageBox;
     switch (type) {
@@ -52,9 +52,9 @@ int defaultIndexFor(unsigned flags)
 }
 
 // What Escape means: Cancel if the box has it, OK in an OK box, else nothing.
-int escapeResult(const std::vector<ButtonSpec>& buttons)
+int escapeResult(const std::vector<ButtonChoice>& buttons)
 {
-    for (const ButtonSpec& button : buttons)
+    for (const ButtonChoice& button : buttons)
         if (button.id == id::Cancel)
             return id::Cancel;
     if (buttons.size() == 1 && buttons.front().id == id::Ok)
@@ -80,11 +80,11 @@ QString buttonName(int buttonId)
 
 int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags)
 {
-    const std::vector<ButtonSpec> buttons = buttonsFor(flags & mb::TypeMask);
+    const std::vector<ButtonChoice> buttons = buttonsFor(flags & mb::TypeMask);
     QMessageBox box(iconFor(flags), caption, text, QMessageBox::NoButton, owner);
     std::vector<std::pair<QAbstractButton*, int>> idOfButton;
-    for (const ButtonSpec& spec : buttons)
-        idOfButton.emplace_back(box.addButton(spec.standard), spec.id);
+    for (const ButtonChoice& choice : buttons)
+        idOfButton.emplace_back(box.addButton(choice.standard), choice.id);
     const int defaultIndex = defaultIndexFor(flags);
     if (defaultIndex < int(buttons.size()))
         box.setDefaultButton(buttons[size_t(defaultIndex)].standard);
