@@ -42,7 +42,6 @@ public:
     void queueAnswer(const ScriptAnswer& answer) { m_answers.push_back(answer); }
     void queueAnswerFirst(const ScriptAnswer& answer) { m_answers.push_front(answer); }
     std::optional<ScriptAnswer> takeAnswer();
-    bool hasAnswer() const { return !m_answers.empty(); }
     void clearAnswers() { m_answers.clear(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "gks/DisplayPasses.h"
 #include "platform/Archive.h"
+#include "shell/CommandIds.h"
 #include "shell/DocumentTransfer.h"
 #include "shell/ShellMessages.h"
 #include "shell/UserCalls.h"
@@ -16,13 +17,12 @@ namespace shell {
 namespace {
 
 const char* const kRecentFilesKey = "Recent File List";
-constexpr int kRecentFileCount = 4;
 
 } // namespace
 
 bool CEkAPIDoc::onNewDocument()
 {
-    setPath(QString());
+    m_path.clear();
     gks::ResetGraphicsDefaults();
     callNewDoc();
     return true;
@@ -37,7 +37,7 @@ bool CEkAPIDoc::openDocument(const QString& path)
     }
     platform::Archive archive(file, false);
     DocumentTransfer::serialise(archive);
-    setPath(QFileInfo(path).absoluteFilePath());
+    m_path = QFileInfo(path).absoluteFilePath();
     addToRecentFiles(m_path);
     if (archive.shortfall() > 0)
         showShellWarning(QStringLiteral("The document %1 ended before everything was read.\n"
@@ -62,7 +62,7 @@ bool CEkAPIDoc::saveDocument(const QString& path)
                            .arg(path, reason));
         return false;
     }
-    setPath(QFileInfo(path).absoluteFilePath());
+    m_path = QFileInfo(path).absoluteFilePath();
     addToRecentFiles(m_path);
     return true;
 }
@@ -70,11 +70,6 @@ bool CEkAPIDoc::saveDocument(const QString& path)
 QString CEkAPIDoc::title() const
 {
     return m_path.isEmpty() ? QString::fromLatin1(kUntitled) : QFileInfo(m_path).fileName();
-}
-
-void CEkAPIDoc::setPath(const QString& path)
-{
-    m_path = path;
 }
 
 QStringList CEkAPIDoc::recentFiles() const
@@ -87,7 +82,7 @@ void CEkAPIDoc::addToRecentFiles(const QString& path)
     QStringList files = recentFiles();
     files.removeAll(path);
     files.prepend(path);
-    while (files.size() > kRecentFileCount)
+    while (files.size() > cmd::kRecentFileCount)
         files.removeLast();
     QSettings().setValue(QLatin1String(kRecentFilesKey), files);
 }

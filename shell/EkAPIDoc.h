@@ -29,7 +29,6 @@ public:
     QStringList recentFiles() const;
 
 private:
-    void setPath(const QString& path);
     void addToRecentFiles(const QString& path);
 
     QString m_path;
