@@ -21,12 +21,30 @@ platform::MenuBar* menuBar()
 
 constexpr int kRetryMs = 10;
 
-void postCommand(int commandId);
+// Popup picks posted but not yet handed to EKMENU.
+int g_pendingPicks = 0;
 
-void postCommandLater(int commandId)
+void deliverWhenIdle(int commandId);
+
+void retryLater(int commandId)
 {
     if (platform::MainWindow* window = platform::MainWindow::instance())
-        QTimer::singleShot(kRetryMs, window, [commandId] { postCommand(commandId); });
+        QTimer::singleShot(kRetryMs, window, [commandId] { deliverWhenIdle(commandId); });
+    else
+        --g_pendingPicks;
+}
+
+// Hands the pick to the frame as a command once no user routine is running
+// any more.
+void deliverWhenIdle(int commandId)
+{
+    if (userRoutineRunning()) {
+        retryLater(commandId);
+        return;
+    }
+    --g_pendingPicks;
+    if (platform::MainWindow* target = platform::MainWindow::instance())
+        emit target->command(commandId);
 }
 
 // A pick is delivered like any other command, but only once no user routine
@@ -37,12 +55,8 @@ void postCommand(int commandId)
     platform::MainWindow* window = platform::MainWindow::instance();
     if (!window)
         return;
-    QTimer::singleShot(0, window, [commandId] {
-        if (userRoutineRunning())
-            postCommandLater(commandId);
-        else if (platform::MainWindow* target = platform::MainWindow::instance())
-            emit target->command(commandId);
-    });
+    ++g_pendingPicks;
+    QTimer::singleShot(0, window, [commandId] { deliverWhenIdle(commandId); });
 }
 
 // The popup item a script chose, 0 for none.
@@ -60,6 +74,11 @@ int scriptedPopupPick(int itemCount)
 }
 
 } // namespace
+
+bool popupPickPending()
+{
+    return g_pendingPicks > 0;
+}
 
 MenuTables& MenuTables::instance()
 {

@@ -12,6 +12,10 @@ class Menu;
 
 namespace shell {
 
+// True while a popup pick waits to be handed to EKMENU: it belongs to the
+// command that showed the popup, so a script holds its next line until then.
+bool popupPickPending();
+
 // The user program's menus: up to 10 pulldowns after File, each with up to
 // 20 items, and one popup of up to 20 items. Every item carries a value
 // chosen by the user program, handed back to EKMENU when it is picked.

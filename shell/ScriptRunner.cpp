@@ -1,6 +1,7 @@
 #include "shell/ScriptRunner.h"
 
 #include "platform/Automation.h"
+#include "platform/InputWait.h"
 #include "platform/Menu.h"
 #include "platform/ModalRun.h"
 #include "shell/CommandIds.h"
@@ -71,14 +72,7 @@ void ScriptRunner::step()
     // Finished, or the program was closed by one of the script's commands.
     if (m_finished || !m_app.frame()->isVisible())
         return;
-    // The program is ready for its first command once EKINISTP has begun.
-    if (!m_app.view()->firstPaintDone()) {
-        m_timer.start(kFinishPollMs);
-        return;
-    }
-    // A dialog or popup is up: it takes its answers from the queue, and the
-    // script goes on when it has closed.
-    if (platform::modalRunActive() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    if (!readyForNextLine()) {
         m_timer.start(kFinishPollMs);
         return;
     }
@@ -87,12 +81,35 @@ void ScriptRunner::step()
         return;
     }
     const ScriptLine& line = m_lines[m_next++];
-    m_timer.start(0);
+    // A private loop that this line enters polls here for the lines it waits
+    // for; everything else that turns the event loop meanwhile is turned away
+    // by readyForNextLine().
+    m_timer.start(kFinishPollMs);
+    m_resumeAfterMs = 0;
     ++m_running;
     const QString problem = execute(line);
     --m_running;
     if (!problem.isEmpty())
         fail(line.number, problem);
+    m_timer.start(m_resumeAfterMs);
+}
+
+bool ScriptRunner::readyForNextLine() const
+{
+    // The program is ready for its first command once EKINISTP has begun.
+    if (!m_app.view()->firstPaintDone())
+        return false;
+    // A dialog or popup is up: it takes its answers from the queue, and the
+    // script goes on when it has closed.
+    if (platform::modalRunActive() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    // A line still running takes the next one only while it waits for input
+    // in a private loop; a line that merely turns the event loop (a snapshot,
+    // a paint) finishes first.
+    if (m_running > platform::InputWait::waitingCount())
+        return false;
+    // A popup pick still on its way belongs to the line that showed the popup.
+    return !popupPickPending();
 }
 
 void ScriptRunner::finish()
@@ -343,7 +360,8 @@ QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
 {
     if (args.size() != 1)
         return kUsage.arg(QStringLiteral("snapshot"));
-    QApplication::processEvents();
+    // What the screen shows at this line: a drawing pass that is due runs
+    // now, and a rubber band that is up is already in the framebuffer.
     const QImage& image = m_app.view()->currentFramebuffer();
     if (!image.save(args[0].text, "PNG"))
         return QStringLiteral("cannot write %1").arg(args[0].text);
@@ -355,7 +373,7 @@ QString ScriptRunner::waitCommand(const QList<ScriptWord>& args)
     int ms = 0;
     if (args.size() != 1 || !toInt(args[0], ms) || ms < 0)
         return kUsage.arg(QStringLiteral("wait"));
-    m_timer.start(ms);
+    m_resumeAfterMs = ms;
     return {};
 }
 

@@ -9,11 +9,12 @@ namespace shell {
 
 class CEkAPIApp;
 
-// Carries out a script from the event loop, one command at a time. The next
-// command is scheduled before the current one runs, so a command that waits
-// in a private loop (a locator) is fed by the commands after it; while a
-// modal dialog or popup is up the script holds still and the dialog takes its
-// queued answers. At the end the program exits through File Exit.
+// Carries out a script from the event loop, one line at a time: each line
+// runs to completion before the next starts, whatever it does inside. The one
+// exception is a line whose user routine waits for input in a private loop (a
+// locator): that loop is fed the lines after it. While a modal dialog or popup
+// is up the script holds still and the dialog takes its queued answers. At
+// the end the program exits through File Exit.
 class ScriptRunner : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     void step();
+    bool readyForNextLine() const;
     void finish();
     // Carries out one line; returns why it could not, or an empty text.
     QString execute(const ScriptLine& line);
@@ -49,6 +51,7 @@ private:
     bool m_finished = false;
     bool m_failed = false;
     int m_finishWaits = 0;
+    int m_resumeAfterMs = 0; // set by `wait`: the pause before the next line
     QTimer m_timer;
 };
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 namespace {
 
 ScriptedRun run(const std::string& scenario, const std::string& script, const TempDir& dir,
@@ -182,6 +185,34 @@ TEST(Script, SnapshotWritesTheViewAtItsClientSize)
     };
     EXPECT_EQ(be32(16), 320u);
     EXPECT_EQ(be32(20), 240u);
+}
+
+// Each line runs to completion before the next: a snapshot shows the state at
+// its own line, not the effect of the line after it.
+TEST(Script, SnapshotShowsTheStateAtItsOwnLine)
+{
+    TempDir dir;
+    const std::string before = dir.path("before.png"), after = dir.path("after.png");
+    const ScriptedRun r = run("draw", "resize 400 300\nmenu \"Draw/Lines\"\nsnapshot \"" + before
+                                  + "\"\nmenu \"Draw/Recolour\"\nsnapshot \"" + after + "\"\n",
+                              dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    const QImage a(QString::fromStdString(before)), b(QString::fromStdString(after));
+    ASSERT_EQ(a.size(), QSize(400, 300));
+    ASSERT_EQ(b.size(), a.size());
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb was = a.pixel(x, y) & 0xffffff, is = b.pixel(x, y) & 0xffffff;
+            const bool red = is == 0xff0000;
+            // Exactly the recoloured line changed, from black to red.
+            ASSERT_EQ(was != is, red) << "at " << x << "," << y << std::hex << " " << was << " -> " << is;
+            if (red) {
+                ASSERT_EQ(was, 0u) << "at " << x << "," << y;
+                ++changed;
+            }
+        }
+    EXPECT_GT(changed, 250) << "the horizontal line is about 320 pixels long";
 }
 
 TEST(Script, HelpAndVersionNeedNoWindow)

@@ -77,6 +77,49 @@ void buildServicesMenu()
     }
 }
 
+// Two black lines, a horizontal one across the middle and a vertical one;
+// "Recolour" turns the horizontal one red by its handle.
+void buildDrawMenu()
+{
+    const int draw = ekaddpulldown("Draw");
+    int v = 501;
+    ekaddmenuitem(&draw, "Lines", &v);
+    v = 502;
+    ekaddmenuitem(&draw, "Recolour", &v);
+}
+
+int g_horizontalLine = 0;
+
+void drawTwoLines()
+{
+    const int ws = 1, off = 0, segment = 1;
+    const int white = 0, black = 1, red = 2;
+    const float one = 1.0f, none = 0.0f;
+    ekopengks();
+    eksetcolour(&ws, &white, &one, &one, &one);
+    eksetcolour(&ws, &black, &none, &none, &none);
+    eksetcolour(&ws, &red, &one, &none, &none);
+    ekselectsegment(&segment);
+    const float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 0.75f, w0 = 0.0f, w1 = 100.0f;
+    eksetviewport(&ws, &x0, &x1, &y0, &y1);
+    eksetwindow(&ws, &w0, &w1, &w0, &w1);
+    eksetlinecolour(&black);
+    const int two = 2;
+    const float hx[2] = { 10.0f, 90.0f }, hy[2] = { 50.0f, 50.0f };
+    const float vx[2] = { 30.0f, 30.0f }, vy[2] = { 10.0f, 90.0f };
+    g_horizontalLine = ekpolyline(&two, hx, hy);
+    ekpolyline(&two, vx, vy);
+    ekupdateworkstation(&ws, &off);
+}
+
+void recolourFirstLine()
+{
+    const int ws = 1, off = 0, segment = 1, solid = 0, width = 1, red = 2;
+    ekselectsegment(&segment);
+    ekupdateline(&g_horizontalLine, &solid, &width, &red);
+    ekupdateworkstation(&ws, &off);
+}
+
 void iniStp()
 {
     const std::string name = scenario();
@@ -89,6 +132,8 @@ void iniStp()
         buildMenus();
     if (name == "services")
         buildServicesMenu();
+    if (name == "draw")
+        buildDrawMenu();
 }
 
 void menu(int* pulldown, int* item, int* value)
@@ -113,6 +158,8 @@ void menu(int* pulldown, int* item, int* value)
     case 403: ekhelpcontents(std::getenv("EKAPI_TEST_HELP")); break;
     case 404: ekbusycursor(); break;
     case 405: ekremovebusycursor(); break;
+    case 501: drawTwoLines(); break;
+    case 502: recolourFirstLine(); break;
     }
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;
