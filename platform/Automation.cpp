@@ -47,6 +47,11 @@ QString Automation::quoted(const QString& text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+void Automation::recordDialog(const QString& caption, const QString& prompt, const QString& answer)
+{
+    record(QStringLiteral("dialog %1 %2 -> %3").arg(quoted(caption), quoted(prompt), answer));
+}
+
 std::optional<ScriptAnswer> Automation::takeAnswer()
 {
     if (m_answers.empty())

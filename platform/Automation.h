@@ -34,6 +34,9 @@ public:
     // A text in double quotes, a double quote inside it doubled.
     static QString quoted(const QString& text);
 
+    // Notes how a modal dialog ended: dialog "CAPTION" "PROMPT" -> ANSWER.
+    void recordDialog(const QString& caption, const QString& prompt, const QString& answer);
+
     // Scripted: a script drives the run, so dialogs take their answers from the
     // queue instead of waiting for a person.
     void setScripted(bool scripted) { m_scripted = scripted; }

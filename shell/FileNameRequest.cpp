@@ -1,7 +1,7 @@
 #include "shell/FileNameRequest.h"
 
-#include "shell/CallerText.h"
-#include "shell/FatalError.h"
+#include "platform/CallerText.h"
+#include "platform/FatalError.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr int kFilterTextMax = 29;
 QString elementText(const char* array, int elementLength, int index)
 {
     const int readable = std::min(elementLength, kFilterTextMax + 1);
-    QString text = textFromCaller(array + qsizetype(index) * elementLength, readable);
+    QString text = platform::textFromCaller(array + qsizetype(index) * elementLength, readable);
     return text.left(kFilterTextMax).trimmed();
 }
 
@@ -43,20 +43,20 @@ QStringList filters(const FileNameArguments& a)
 platform::FileDialogRequest fileNameRequest(const FileNameArguments& a)
 {
     if (a.filterCount < 1 || a.filterCount > 10)
-        fatalApiError("ekfilename - illegal num filters");
+        platform::fatalApiError("ekfilename - illegal num filters");
     if (a.nameLength < 256 || a.nameLength > 300)
-        fatalApiError("ekfilename - illegal name length, must be 256 to 300");
+        platform::fatalApiError("ekfilename - illegal name length, must be 256 to 300");
 
     platform::FileDialogRequest request;
     request.save = a.save;
-    request.title = textFromCaller(a.title, kPathBuffer - 1);
-    request.defaultSuffix = textFromCaller(a.defaultExtension, kExtensionBuffer - 1).trimmed();
+    request.title = platform::textFromCaller(a.title, kPathBuffer - 1);
+    request.defaultSuffix = platform::textFromCaller(a.defaultExtension, kExtensionBuffer - 1).trimmed();
     if (request.defaultSuffix.startsWith(QLatin1Char('.')))
         request.defaultSuffix.remove(0, 1);
-    request.initialDirectory = textFromCaller(a.initialDirectory, kPathBuffer - 1).trimmed();
+    request.initialDirectory = platform::textFromCaller(a.initialDirectory, kPathBuffer - 1).trimmed();
     // The caller's buffer is nameLength bytes: read no further, even
     // without a NUL.
-    const QString name = textFromCaller(a.name, std::min(a.nameLength, kPathBuffer - 1));
+    const QString name = platform::textFromCaller(a.name, std::min(a.nameLength, kPathBuffer - 1));
     if (!name.startsWith(QLatin1String("NONE")))
         request.initialName = name.trimmed();
     request.filters = filters(a);
