@@ -52,6 +52,12 @@ void Automation::recordDialog(const QString& caption, const QString& prompt, con
     record(QStringLiteral("dialog %1 %2 -> %3").arg(quoted(caption), quoted(prompt), answer));
 }
 
+void Automation::reportScriptError(int line, const QString& why)
+{
+    if (m_scriptErrorHandler)
+        m_scriptErrorHandler(line, why);
+}
+
 std::optional<ScriptAnswer> Automation::takeAnswer()
 {
     if (m_answers.empty())

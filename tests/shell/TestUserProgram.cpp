@@ -103,8 +103,8 @@ void showAndEditText(const std::string& text)
 void buildServicesMenu()
 {
     const int services = ekaddpulldown("Services");
-    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle" };
-    for (int i = 0; i < 5; ++i) {
+    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle", "Ask" };
+    for (int i = 0; i < 6; ++i) {
         int v = 401 + i;
         ekaddmenuitem(&services, labels[i], &v);
     }
@@ -150,6 +150,11 @@ void menu(int* pulldown, int* item, int* value)
     case 403: ekhelpcontents(std::getenv("EKAPI_TEST_HELP")); break;
     case 404: ekbusycursor(); break;
     case 405: ekremovebusycursor(); break;
+    case 406: {
+        int yesNo = 5, question = 3, first = 1;
+        ekmessagebox("Go on?", &yesNo, &question, &first);
+        break;
+    }
     }
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;
