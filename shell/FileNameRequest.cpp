@@ -3,6 +3,8 @@
 #include "platform/CallerText.h"
 #include "platform/FatalError.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace shell {
@@ -22,6 +24,38 @@ QString elementText(const char* array, int elementLength, int index)
     return text.left(kFilterTextMax).trimmed();
 }
 
+// The patterns of a list as the file dialog matches them. "*.*" means every
+// file to the user program, but here it would pass over names without a dot.
+QStringList dialogPatterns(const QString& list)
+{
+    QStringList patterns = list.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    return patterns;
+}
+
+bool sameSet(QStringList a, QStringList b)
+{
+    a.sort();
+    b.sort();
+    a.removeDuplicates();
+    b.removeDuplicates();
+    return a == b;
+}
+
+// "Description (patterns)". A description that already ends by showing the
+// same patterns ("Library Files (*.lib)") gets them once, not twice.
+QString filterText(QString description, const QString& patternList)
+{
+    const QStringList patterns = dialogPatterns(patternList);
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\(([^()]*)\\)$"));
+    const QRegularExpressionMatch shown = shownPatterns.match(description);
+    if (shown.hasMatch() && sameSet(dialogPatterns(shown.captured(1)), patterns))
+        description.truncate(shown.capturedStart());
+    return QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+}
+
 QStringList filters(const FileNameArguments& a)
 {
     QStringList list;
@@ -31,9 +65,7 @@ QStringList filters(const FileNameArguments& a)
         // An empty description or pattern ends the list.
         if (description.isEmpty() || pattern.isEmpty())
             break;
-        QString patterns = pattern;
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        list << QStringLiteral("%1 (%2)").arg(description, patterns);
+        list << filterText(description, pattern);
     }
     return list;
 }
