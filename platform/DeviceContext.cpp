@@ -305,7 +305,7 @@ DeviceContext::~DeviceContext() = default;
 
 PenRef DeviceContext::createPen(int style, int width, ColourRef colour)
 {
-    if (style < PenStyle::Solid || style > PenStyle::Null)
+    if (style < PenStyle::Solid || style > PenStyle::InsideFrame)
         return nullptr;
     return std::make_shared<const Pen>(Pen{style, width, colour});
 }

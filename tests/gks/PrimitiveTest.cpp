@@ -155,6 +155,21 @@ TEST_F(PrimitiveTest, UpdatesChangeTheRecordedObject)
     EXPECT_EQ(object<gksPolygon>(rectangle, gks::kPolygon).fillColour, 12);
 }
 
+TEST_F(PrimitiveTest, InsideFramePenDrawsALineSolid)
+{
+    const int line = polyline({1000, 9000}, {3000, 3000});
+    const int width = 1, colour = 1;
+    const auto paintWithStyle = [&](int style) {
+        ekupdateline(&line, &style, &width, &colour);
+        view.image.fill(Qt::white);
+        view.paint();
+        return view.image.copy();
+    };
+    const QImage solid = paintWithStyle(PenStyle::Solid);
+    EXPECT_EQ(paintWithStyle(PenStyle::InsideFrame), solid);
+    EXPECT_NE(paintWithStyle(PenStyle::Dot), solid) << "the line must show, and differ with its style";
+}
+
 // Each row's bytes must draw as the same text written in the other
 // encoding, across and down the page.
 TEST_F(PrimitiveTest, TextIsUtf8WhenItIsValidUtf8AndWindows1252Otherwise)
