@@ -8,17 +8,21 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-bool isUtf8(std::string_view bytes)
+// The text, when the bytes are valid UTF-8.
+std::optional<QString> fromUtf8(std::string_view bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // The decoder works when its result is taken, and only then knows.
-    const QString decoded = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return !utf8.hasError();
+    // The decoder does its work, and finds any fault, when its result is taken.
+    QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
 }
 
 QString fromWindows1252(std::string_view bytes)
@@ -81,8 +85,8 @@ size_t sequenceLength(unsigned char lead)
 
 CallerText decodeCallerBytes(std::string_view bytes)
 {
-    if (isUtf8(bytes))
-        return { QString::fromUtf8(bytes.data(), qsizetype(bytes.size())), CallerEncoding::Utf8 };
+    if (std::optional<QString> text = fromUtf8(bytes))
+        return { *std::move(text), CallerEncoding::Utf8 };
     return { fromWindows1252(bytes), CallerEncoding::Windows1252 };
 }
 
@@ -97,7 +101,7 @@ QByteArray encodeForCaller(const QString& text, CallerEncoding encoding)
 
 std::vector<std::string_view> callerCharacters(std::string_view bytes)
 {
-    const bool utf8 = isUtf8(bytes);
+    const bool utf8 = fromUtf8(bytes).has_value();
     std::vector<std::string_view> characters;
     for (size_t start = 0; start < bytes.size();) {
         const size_t length = utf8 ? sequenceLength(static_cast<unsigned char>(bytes[start])) : 1;
