@@ -1,6 +1,8 @@
 #include "platform/DeviceContext.h"
 
 #include "platform/FontMapper.h"
+#include "platform/PixelLine.h"
+#include "platform/PixelMask.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -235,6 +237,54 @@ struct DeviceContext::Impl {
         painter.restore();
     }
 
+    // Rubber bands are one-pixel lines in invert mode on the framebuffer:
+    // those flip the image's pixels directly, at a cost that follows the
+    // length of the lines and not the area they span.
+    bool invertsPixelsDirectly() const
+    {
+        return rasterOp == RasterOp::Invert && image
+            && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32)
+            && pen->style == PenStyle::Solid && pen->width <= 1;
+    }
+
+    // Flips the pixel unless it lies outside the device or the clip, or
+    // `covered` holds it already (it is added otherwise).
+    void invertOnce(int x, int y, PixelMask& covered)
+    {
+        if (insideClip(x, y) && covered.add(x, y))
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+    }
+
+    void beginDirectInversion()
+    {
+        pixels = image->bits();
+        bytesPerLine = image->bytesPerLine();
+    }
+
+    // Each pixel of the lines through `points` is flipped once, where
+    // strokes meet or cross as well.
+    void invertThinPolyline(std::span<const DevicePoint> points)
+    {
+        thread_local PixelMask scratch;
+        thread_local std::vector<DevicePoint> flipped;
+        if (scratch.width() != device.width() || scratch.height() != device.height())
+            scratch.reset(device.width(), device.height());
+        beginDirectInversion();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            forEachLinePixel(points[i - 1], points[i], [&](int x, int y) {
+                if (insideClip(x, y) && scratch.add(x, y)) {
+                    reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+                    flipped.push_back(DevicePoint{x, y});
+                }
+            });
+        for (const DevicePoint& p : flipped)
+            scratch.remove(p.x, p.y);
+        flipped.clear();
+    }
+
+    uchar* pixels = nullptr;
+    qsizetype bytesPerLine = 0;
+
     static QPen recoloured(QPen p)
     {
         p.setColor(Qt::white);
@@ -422,6 +472,12 @@ void DeviceContext::moveTo(int x, int y)
 void DeviceContext::lineTo(int x, int y)
 {
     const QPoint from = d->current, to(x, y);
+    if (d->invertsPixelsDirectly()) {
+        const DevicePoint ends[2] = {{from.x(), from.y()}, {x, y}};
+        d->invertThinPolyline(ends);
+        d->current = to;
+        return;
+    }
     d->drawFigure([&] { return QRect(from, to).normalized(); }, Qt::NoBrush,
                   [&](QPainter& painter) { painter.drawLine(from, to); });
     d->current = to;
@@ -431,6 +487,10 @@ void DeviceContext::polyline(std::span<const DevicePoint> points)
 {
     if (points.size() < 2)
         return;
+    if (d->invertsPixelsDirectly()) {
+        d->invertThinPolyline(points);
+        return;
+    }
     const QPoint* qtPoints = Impl::toQPoints(points);
     const int count = int(points.size());
     d->drawFigure([&] { return boundsOf(points); }, Qt::NoBrush,
@@ -494,6 +554,14 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     const QPointF origin(left, baseline - shaped.ascent);
     for (const QGlyphRun& run : shaped.runs)
         d->painter.drawGlyphRun(origin, run);
+}
+
+void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered)
+{
+    if (!d->invertsPixelsDirectly())
+        return;
+    d->beginDirectInversion();
+    forEachLinePixel(from, to, [&](int x, int y) { d->invertOnce(x, y, covered); });
 }
 
 ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+class PixelMask;
 class QPaintDevice;
 
 // A drawing context with the semantics of a Windows device context, drawn
@@ -63,6 +64,14 @@ public:
     // Draws 8-bit text at (x, y), placed as the text-alignment flags say and
     // decoded as the selected font's character set says.
     void textOut(int x, int y, std::string_view text);
+
+    // Inverts the pixels of the line from `from` to `to` that `covered` does
+    // not hold yet, and adds them to it: a figure built up line by line this
+    // way shows exactly the pixels that drawing it whole as one polyline in
+    // invert mode with a one-pixel pen shows, at the cost of the new line
+    // only. `covered` has the size of the device. Does nothing unless the
+    // context draws on an image in invert mode.
+    void invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered);
 
     // Both answer kInvalidColour for a pixel outside the device or the clip,
     // and on devices whose pixels cannot be read back (printers).
