@@ -111,6 +111,7 @@ subroutine ekmenu(pulldown, item, value)
     if (value == 27) m = 0
     if (value == 28) m = 1000
     xs = -1.0
+    ys = -1.0
     m = ekdigitise(1, xs, ys, m, n)
     write(msg, '(a,2(1x,i0),4(1x,f0.3))') 'digitise', m, n, xs(1), ys(1), xs(max(n, 1)), xs(min(n + 1, 1000))
     call eksettitle(trim(msg)//char(0))
