@@ -4,6 +4,7 @@
 #include "cursor/CursorHooks.h"
 #include "cursor/CursorModes.h"
 #include "cursor/CursorState.h"
+#include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"

@@ -261,12 +261,63 @@ struct DeviceContext::Impl {
         bytesPerLine = image->bytesPerLine();
     }
 
+    // The rectangle the pixels may be flipped in: the device and the clip.
+    QRect writableArea() const
+    {
+        const QRect deviceArea(0, 0, device.width(), device.height());
+        return clip ? deviceArea.intersected(*clip) : deviceArea;
+    }
+
+    void invertRow(int y, int fromX, int toX, const QRect& area)
+    {
+        if (y < area.top() || y > area.bottom())
+            return;
+        QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
+        for (int x = std::max(fromX, area.left()), last = std::min(toX, area.right()); x <= last; ++x)
+            row[x] ^= 0x00FFFFFFu;
+    }
+
+    void invertColumn(int x, int fromY, int toY, const QRect& area)
+    {
+        if (x < area.left() || x > area.right())
+            return;
+        for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+    }
+
+    // A closed axis-parallel rectangle (a box band) whose sides meet only at
+    // its four corners: each side is inverted once, corners with the rows,
+    // without a mask. False for any other figure.
+    bool invertedAsFrame(std::span<const DevicePoint> p)
+    {
+        if (p.size() != 5 || p[4] != p[0])
+            return false;
+        const bool sidesVerticalFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+        const bool sidesHorizontalFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+        if (!sidesVerticalFirst && !sidesHorizontalFirst)
+            return false;
+        const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
+        const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+        if (left == right || top == bottom)
+            return false; // sides on top of each other
+        const QRect area = writableArea();
+        beginDirectInversion();
+        invertRow(top, left, right, area);
+        invertRow(bottom, left, right, area);
+        invertColumn(left, top + 1, bottom - 1, area);
+        invertColumn(right, top + 1, bottom - 1, area);
+        return true;
+    }
+
     // Each pixel of the lines through `points` is flipped once, where
     // strokes meet or cross as well.
     void invertThinPolyline(std::span<const DevicePoint> points)
     {
-        thread_local PixelMask scratch;
-        thread_local std::vector<DevicePoint> flipped;
+        if (invertedAsFrame(points))
+            return;
+        // Drawing happens on the GUI thread only.
+        static PixelMask scratch;
+        static std::vector<DevicePoint> flipped;
         if (scratch.width() != device.width() || scratch.height() != device.height())
             scratch.reset(device.width(), device.height());
         beginDirectInversion();

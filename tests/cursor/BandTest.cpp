@@ -68,7 +68,8 @@ TEST_F(BandTest, BandDrawnAndErasedLeavesTheFramebufferAsItWas)
                 view.pass(); // the band is drawn again over the new picture
                 ASSERT_NE(view.image, picture) << band.name << ": the pass took the band away";
             }
-            send({{M::Move, 100, 420}, {M::Move, 160, 140}, {M::Move, 630, 10}, {M::Release, 0, 0}});
+            send({{M::Move, 100, 420}, {M::Move, 700, -20}, {M::Move, 160, 140}, {M::Move, 150, 140}, {M::Move, 630, 10},
+                  {M::Release, 0, 0}});
             EXPECT_EQ(view.image, picture) << band.name << (passMeanwhile ? " across a drawing pass" : "");
         }
     }
