@@ -19,6 +19,8 @@ void feedNextAnswer(QPointer<QDialog> dialog, QString caption, AnswerHandler ans
     std::optional<ScriptAnswer> answer = automation.takeAnswer();
     if (!answer) {
         automation.record(QStringLiteral("unanswered ") + Automation::quoted(caption));
+        if (automation.unattended())
+            automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(caption));
         dialog->reject();
         return;
     }
@@ -35,7 +37,8 @@ void feedNextAnswer(QPointer<QDialog> dialog, QString caption, AnswerHandler ans
 
 int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith)
 {
-    if (Automation::instance().scripted()) {
+    // Unattended, nobody answers either: the dialog is cancelled at once.
+    if (Automation::instance().scripted() || Automation::instance().unattended()) {
         QPointer<QDialog> guarded(&dialog);
         QTimer::singleShot(0, &dialog, [guarded, caption, answerWith] { feedNextAnswer(guarded, caption, answerWith); });
     }
