@@ -1,5 +1,10 @@
 #include "platform/Automation.h"
 
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 
 Automation& Automation::instance()
@@ -13,10 +18,13 @@ bool Automation::openTranscript(const QString& path)
     if (m_ownsTranscript && m_transcript)
         std::fclose(m_transcript);
     m_ownsTranscript = false;
+    m_transcriptFailed = false;
     if (path.isEmpty() || path == QLatin1String("-")) {
         m_transcript = stdout;
+        m_transcriptName = QStringLiteral("on standard output");
         return true;
     }
+    m_transcriptName = path;
     m_transcript = std::fopen(path.toLocal8Bit().constData(), "w");
     m_ownsTranscript = m_transcript != nullptr;
     return m_transcript != nullptr;
@@ -32,12 +40,44 @@ void Automation::record(const QString& line)
     // A fatal error ends the process without unwinding, so every line must
     // already be on its way out when the next one is written.
     std::fflush(m_transcript);
+    checkTranscript();
 }
 
 void Automation::flush()
 {
-    if (m_transcript)
-        std::fflush(m_transcript);
+    if (!m_transcript)
+        return;
+    std::fflush(m_transcript);
+    checkTranscript();
+}
+
+void Automation::checkTranscript()
+{
+    if (m_transcriptFailed || !std::ferror(m_transcript))
+        return;
+    m_transcriptFailed = true;
+    std::fprintf(stderr, "EkAPI: cannot write the transcript %s: %s\n", qPrintable(m_transcriptName),
+                 std::strerror(errno));
+    std::fflush(stderr);
+}
+
+void Automation::reportUnattended(const QString& text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "EkAPI: %s\n", qPrintable(line));
+    std::fflush(stderr);
+    m_reportedUnattended = true;
+}
+
+bool Automation::unattended() const
+{
+    if (m_scripted)
+        return false;
+    if (m_unattended)
+        return true;
+    const QString platformName = QGuiApplication::platformName();
+    return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
 }
 
 QString Automation::quoted(const QString& text)

@@ -27,11 +27,14 @@ class Automation {
 public:
     static Automation& instance();
 
-    // Transcript. An empty path or "-" writes to standard output.
+    // Transcript. An empty path or "-" writes to standard output. A line
+    // that cannot be written is reported once on standard error, and the run
+    // must then end with a failing status.
     bool openTranscript(const QString& path);
     bool recording() const { return m_transcript != nullptr; }
     void record(const QString& line);
     void flush();
+    bool transcriptFailed() const { return m_transcriptFailed; }
 
     // A text in double quotes, a double quote inside it doubled.
     static QString quoted(const QString& text);
@@ -43,6 +46,16 @@ public:
     // queue instead of waiting for a person.
     void setScripted(bool scripted) { m_scripted = scripted; }
     bool scripted() const { return m_scripted; }
+
+    // Unattended: nobody will answer a box, and no script answers in their
+    // place. That is a print from the command line, or a run without a
+    // script on a platform with no screen (offscreen, minimal).
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+    bool unattended() const;
+    // What a box would have told the person goes to standard error; the run
+    // must then end with a failing status.
+    void reportUnattended(const QString& text);
+    bool reportedUnattended() const { return m_reportedUnattended; }
 
     void queueAnswer(const ScriptAnswer& answer) { m_answers.push_back(answer); }
     void queueAnswerFirst(const ScriptAnswer& answer) { m_answers.push_front(answer); }
@@ -57,9 +70,15 @@ public:
     void reportScriptError(int line, const QString& why);
 
 private:
+    void checkTranscript();
+
     FILE* m_transcript = nullptr;
+    QString m_transcriptName;
     bool m_ownsTranscript = false;
+    bool m_transcriptFailed = false;
     bool m_scripted = false;
+    bool m_unattended = false;
+    bool m_reportedUnattended = false;
     std::deque<ScriptAnswer> m_answers;
     ScriptErrorHandler m_scriptErrorHandler;
 };

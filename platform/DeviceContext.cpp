@@ -404,6 +404,11 @@ DeviceContext::DeviceContext(QPaintDevice& device)
 
 DeviceContext::~DeviceContext() = default;
 
+bool DeviceContext::isActive() const
+{
+    return d->painter.isActive();
+}
+
 PenRef DeviceContext::createPen(int style, int width, ColourRef colour)
 {
     if (style < PenStyle::Solid || style > PenStyle::InsideFrame)

@@ -26,6 +26,10 @@ public:
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
 
+    // False when drawing could not begin on the device (a printer or PDF
+    // file that refused to start); nothing drawn then reaches it.
+    bool isActive() const;
+
     // Object creation; null when the request cannot be met (an unknown pen
     // style or hatch, an unusable font request).
     static PenRef createPen(int style, int width, ColourRef colour);

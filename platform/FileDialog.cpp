@@ -55,6 +55,8 @@ std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& r
         return path;
     }
     automation.record(QStringLiteral("unanswered ") + Automation::quoted(request.title));
+    if (automation.unattended())
+        automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(request.title));
     return std::nullopt;
 }
 
@@ -77,7 +79,8 @@ std::optional<QString> chooseInteractively(QWidget* owner, const FileDialogReque
 
 std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request)
 {
-    if (Automation::instance().scripted())
+    // Unattended, no answer is queued: the request is cancelled at once.
+    if (Automation::instance().scripted() || Automation::instance().unattended())
         return chooseScripted(owner, request);
     return chooseInteractively(owner, request);
 }

@@ -25,6 +25,8 @@ void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
     std::optional<ScriptAnswer> answer = automation.takeAnswer();
     if (!answer) {
         automation.record(QStringLiteral("unanswered ") + Automation::quoted(answers.caption));
+        if (automation.unattended())
+            automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
         dialog->reject();
         return;
     }
@@ -49,7 +51,8 @@ int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answe
 
 int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, const AnswerHandler& answerWith)
 {
-    if (Automation::instance().scripted()) {
+    // Unattended, nobody answers either: the dialog is cancelled at once.
+    if (Automation::instance().scripted() || Automation::instance().unattended()) {
         QPointer<QDialog> guarded(&dialog);
         const ModalAnswers answers{caption, noCancel, answerWith};
         QTimer::singleShot(0, &dialog, [guarded, answers] { feedNextAnswer(guarded, answers); });

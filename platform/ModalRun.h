@@ -19,7 +19,9 @@ using AnswerHandler = std::function<void(const ScriptAnswer&)>;
 // run nobody is there to answer, so the queued answers are handed to
 // `answerWith` one at a time until the dialog closes; `answer cancel` presses
 // Escape. A dialog still open when the queue is empty is cancelled, and the
-// transcript notes it as unanswered under `caption`.
+// transcript notes it as unanswered under `caption`. In an unattended run
+// (Automation::unattended) the dialog is cancelled at once, and standard
+// error says so.
 int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith);
 
 // The same for a dialog that Escape cannot close: a scripted `answer cancel`

@@ -5,6 +5,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/FileDialog.h"
 #include "platform/ModalRun.h"
+#include "platform/SaveFileCommit.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIView.h"
@@ -13,11 +14,11 @@
 #include "shell/ShellMessages.h"
 #include "shell/UserCalls.h"
 
-#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace shell {
 
@@ -131,12 +132,11 @@ void CEkAPIApp::openWithDialog()
         openDocument(*path);
 }
 
-void CEkAPIApp::save()
+bool CEkAPIApp::save()
 {
     if (m_document.path().isEmpty())
-        saveAsWithDialog();
-    else
-        saveDocumentAs(m_document.path());
+        return saveAsWithDialog();
+    return saveDocumentAs(m_document.path());
 }
 
 bool CEkAPIApp::saveDocumentAs(const QString& path)
@@ -147,7 +147,7 @@ bool CEkAPIApp::saveDocumentAs(const QString& path)
     return true;
 }
 
-void CEkAPIApp::saveAsWithDialog()
+bool CEkAPIApp::saveAsWithDialog()
 {
     platform::FileDialogRequest request;
     request.save = true;
@@ -157,8 +157,7 @@ void CEkAPIApp::saveAsWithDialog()
     request.initialName = m_document.path().isEmpty() ? m_document.title() : m_document.path();
     const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
     recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
-    if (path)
-        saveDocumentAs(*path);
+    return !path || saveDocumentAs(*path);
 }
 
 void CEkAPIApp::documentChanged()
@@ -167,19 +166,38 @@ void CEkAPIApp::documentChanged()
     m_frame->updateRecentFiles(m_document.recentFiles());
 }
 
-void CEkAPIApp::printOn(QPagedPaintDevice& device)
+bool CEkAPIApp::printOn(QPagedPaintDevice& device)
 {
     DeviceContext dc(device);
+    if (!dc.isActive())
+        return false;
     gks::PrintDisplay(dc, *m_view, 0, 0, device.width(), device.height());
+    return true;
 }
 
-bool CEkAPIApp::printToPdf(const QString& path)
+QString CEkAPIApp::printToPdf(const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setTitle(m_document.title());
-    writer.setCreator(QStringLiteral("EkAPI"));
-    printOn(writer);
-    return QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    bool printed = false;
+    {
+        // The writer finishes the PDF (its trailer) when it goes out of scope.
+        QPdfWriter writer(&file);
+        writer.setTitle(m_document.title());
+        writer.setCreator(QStringLiteral("EkAPI"));
+        printed = printOn(writer);
+    }
+    if (!printed) {
+        file.cancelWriting();
+        return QStringLiteral("the PDF could not be started");
+    }
+    // A write that failed on the way (a full disk, the file-size limit)
+    // leaves the old file as it was.
+    QString reason;
+    if (!platform::commitSaveFile(file, reason))
+        return reason;
+    return {};
 }
 
 void CEkAPIApp::printWithDialog()
@@ -194,15 +212,22 @@ void CEkAPIApp::printWithDialog()
         request.confirmOverwrite = false;
         const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
         recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
-        if (path)
-            printToPdf(*path);
+        if (!path)
+            return;
+        if (const QString problem = printToPdf(*path); !problem.isEmpty())
+            showShellError(QStringLiteral("Cannot print to %1.\n%2").arg(*path, problem));
         return;
     }
     QPrintDialog dialog(&sharedPrinter(), m_frame.get());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     recordDialog(QStringLiteral("Print"), QString(), accepted ? QStringLiteral("ok") : QStringLiteral("cancel"));
-    if (accepted)
-        printOn(sharedPrinter());
+    if (!accepted)
+        return;
+    QPrinter& printer = sharedPrinter();
+    if (!printOn(printer) || printer.printerState() == QPrinter::Error) {
+        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        showShellError(QStringLiteral("Cannot print to %1.").arg(target));
+    }
 }
 
 void CEkAPIApp::printSetup()

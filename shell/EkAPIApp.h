@@ -34,11 +34,17 @@ public:
 
     void onCommand(int commandId);
 
-    // Prints the display to a PDF file, without a dialog.
-    bool printToPdf(const QString& path);
+    // Prints the display to a PDF file, without a dialog. The PDF is written
+    // to a temporary file that replaces `path` only when all of it was
+    // written. Returns why printing failed, or an empty text.
+    QString printToPdf(const QString& path);
 
     bool openDocument(const QString& path);
     bool saveDocumentAs(const QString& path);
+    // File Save and File Save As. False only when the document could not be
+    // written (the box says why); a cancelled dialog is no failure.
+    bool save();
+    bool saveAsWithDialog();
 
     CMainFrame* frame() const { return m_frame.get(); }
     CEkAPIView* view() const { return m_view; }
@@ -47,11 +53,10 @@ public:
 private:
     void newDocument();
     void openWithDialog();
-    void save();
-    void saveAsWithDialog();
     void printWithDialog();
     void printSetup();
-    void printOn(QPagedPaintDevice& device);
+    // False when drawing could not begin on the device.
+    bool printOn(QPagedPaintDevice& device);
     void documentChanged();
 
     std::unique_ptr<CMainFrame> m_frame;

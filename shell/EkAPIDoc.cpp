@@ -2,6 +2,8 @@
 
 #include "gks/DisplayPasses.h"
 #include "platform/Archive.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveFileCommit.h"
 #include "shell/CommandIds.h"
 #include "shell/DocumentTransfer.h"
 #include "shell/ShellMessages.h"
@@ -18,6 +20,11 @@ namespace {
 
 const char* const kRecentFilesKey = "Recent File List";
 
+// A pipe would wait for a writer, a device might never end, a folder holds
+// no document: only regular files are opened.
+const char* const kNotRegularFile =
+    "It is not a regular file: only files can be opened as documents, not folders, pipes or devices.";
+
 } // namespace
 
 bool CEkAPIDoc::onNewDocument()
@@ -30,9 +37,12 @@ bool CEkAPIDoc::onNewDocument()
 
 bool CEkAPIDoc::openDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showShellError(QStringLiteral("Cannot open the document %1.\n%2").arg(path, file.errorString()));
+    QFile file;
+    QString error;
+    const platform::RegularFileOpen opened = platform::openRegularFile(file, path, error);
+    if (opened != platform::RegularFileOpen::Opened) {
+        const QString why = opened == platform::RegularFileOpen::NotRegular ? QString::fromLatin1(kNotRegularFile) : error;
+        showShellError(QStringLiteral("Cannot open the document %1.\n%2").arg(path, why));
         return false;
     }
     platform::Archive archive(file, false);
@@ -55,9 +65,15 @@ bool CEkAPIDoc::saveDocument(const QString& path)
     }
     platform::Archive archive(file, true);
     DocumentTransfer::serialise(archive);
-    if (archive.failed() || !file.commit()) {
-        const QString reason = file.errorString();
+    QString reason;
+    bool written = false;
+    if (archive.failed()) {
+        reason = file.errorString();
         file.cancelWriting();
+    } else {
+        written = platform::commitSaveFile(file, reason);
+    }
+    if (!written) {
         showShellError(QStringLiteral("Cannot save the document %1.\n%2\nThe file on disk was left as it was.")
                            .arg(path, reason));
         return false;

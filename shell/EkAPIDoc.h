@@ -14,8 +14,9 @@ public:
 
     // Resets the graphics defaults and calls EKNEWDOC.
     bool onNewDocument();
-    // Loads a document file through EKSERIAL. A file that cannot be opened is
-    // reported in a box and leaves everything as it was.
+    // Loads a document file through EKSERIAL. A file that cannot be opened,
+    // or that is not a regular file (a folder, a pipe, a device), is reported
+    // in a box and leaves everything as it was.
     bool openDocument(const QString& path);
     // Saves through EKSERIAL into a temporary file beside `path`, which
     // replaces the old file only when everything was written. Any failure

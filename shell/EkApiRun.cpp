@@ -1,5 +1,7 @@
 // Start-up and shut-down of the whole application.
 #include "platform/Automation.h"
+#include "platform/QtMessageFilter.h"
+#include "platform/RegularFile.h"
 #include "shell/EkAPIApp.h"
 #include "shell/MainFrm.h"
 #include "shell/ScriptRunner.h"
@@ -11,8 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,6 +33,9 @@ struct Options {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitScriptFailed = 2;
+
+// Far more than any script a person writes; a file beyond it is no script.
+constexpr qint64 kLargestScript = 1 << 20;
 
 // Parses the command line; on --help, --version or a mistake it has printed
 // what is needed and `exitCode` holds the status.
@@ -77,20 +84,41 @@ std::optional<Options> parseCommandLine(const QApplication& app, int& exitCode)
     return options;
 }
 
+// The text of a script file: only a regular file (a device could be read
+// without end, a pipe would wait for a writer) of at most kLargestScript bytes.
+std::optional<QByteArray> readScript(const QString& path)
+{
+    QFile file;
+    QString error;
+    switch (platform::openRegularFile(file, path, error)) {
+    case platform::RegularFileOpen::NotRegular:
+        std::fprintf(stderr, "EkAPI: the script %s is not a regular file\n", qPrintable(path));
+        return std::nullopt;
+    case platform::RegularFileOpen::Failed:
+        std::fprintf(stderr, "EkAPI: cannot read the script %s: %s\n", qPrintable(path), qPrintable(error));
+        return std::nullopt;
+    case platform::RegularFileOpen::Opened: break;
+    }
+    QByteArray bytes = file.read(kLargestScript + 1);
+    if (bytes.size() > kLargestScript) {
+        std::fprintf(stderr, "EkAPI: the script %s is larger than %lld bytes\n", qPrintable(path),
+                     static_cast<long long>(kLargestScript));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 std::unique_ptr<shell::ScriptRunner> loadScript(CEkAPIApp& app, const QString& path, bool& ok)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "EkAPI: cannot read the script %s\n", qPrintable(path));
-        ok = false;
+    ok = false;
+    const std::optional<QByteArray> text = readScript(path);
+    if (!text)
         return nullptr;
-    }
     QString error;
     int errorLine = 0;
-    const auto lines = shell::parseScript(QString::fromUtf8(file.readAll()), &error, &errorLine);
+    const auto lines = shell::parseScript(QString::fromUtf8(*text), &error, &errorLine);
     if (!lines) {
         Automation::instance().record(QStringLiteral("error %1 %2").arg(errorLine).arg(Automation::quoted(error)));
-        ok = false;
         return nullptr;
     }
     ok = true;
@@ -103,10 +131,38 @@ QString pdfBeside(const QString& document)
     return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
 }
 
+// Loads the document and prints it beside itself. Nobody is there to answer
+// a box: problems go to standard error.
+int printFromCommandLine(CEkAPIApp& app, const QString& document)
+{
+    Automation::instance().setUnattended(true);
+    if (!app.initInstance(document))
+        return app.exitInstance(kExitFailure);
+    const QString pdf = pdfBeside(document);
+    const QString problem = app.printToPdf(pdf);
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "EkAPI: cannot print to %s: %s\n", qPrintable(pdf), qPrintable(problem));
+    return app.exitInstance(problem.isEmpty() ? 0 : kExitFailure);
+}
+
+// A run whose transcript could not be written, or that told of a problem on
+// standard error because nobody could see a box, has not gone as it should.
+int withProblemsNoticed(int status)
+{
+    const Automation& automation = Automation::instance();
+    if (status == 0 && (automation.transcriptFailed() || automation.reportedUnattended()))
+        return kExitFailure;
+    return status;
+}
+
 } // namespace
 
 int runEkApi(int argc, char** argv, const UserProgram& program)
 {
+    // A write beyond the file-size limit must fail like any other write, so
+    // that the error is reported and the work is not lost with the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    platform::installQtMessageFilter();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("EkAPI"));
     QApplication::setApplicationName(QStringLiteral("EkAPI"));
@@ -127,10 +183,8 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
 
     CEkAPIApp app;
     // Printing from the command line: load, print, exit; the window is never shown.
-    if (!options->printDocument.isEmpty()) {
-        const bool printed = app.initInstance(options->printDocument) && app.printToPdf(pdfBeside(options->printDocument));
-        return app.exitInstance(printed ? 0 : kExitFailure);
-    }
+    if (!options->printDocument.isEmpty())
+        return withProblemsNoticed(printFromCommandLine(app, options->printDocument));
 
     std::unique_ptr<shell::ScriptRunner> runner;
     if (!options->script.isEmpty()) {
@@ -140,11 +194,11 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
             return kExitScriptFailed;
     }
     if (!app.initInstance(options->document))
-        return app.exitInstance(kExitFailure);
+        return withProblemsNoticed(app.exitInstance(kExitFailure));
     app.showMainWindow();
     if (runner)
         runner->start();
     const int status = QApplication::exec();
     const bool scriptFailed = runner && runner->failed();
-    return app.exitInstance(scriptFailed ? kExitScriptFailed : status);
+    return withProblemsNoticed(app.exitInstance(scriptFailed ? kExitScriptFailed : status));
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace shell {
@@ -214,28 +215,38 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
         return kUsage.arg(QStringLiteral("file"));
     const QString what = args[0].text;
     const QString path = args.size() > 1 ? args[1].text : QString();
-    const auto answeredWith = [&path](int commandId, CEkAPIApp& app) {
+    const auto answerWithPath = [&path] {
         ScriptAnswer answer;
         answer.kind = ScriptAnswer::Kind::File;
         answer.text = path;
         Automation::instance().queueAnswerFirst(answer);
-        app.onCommand(commandId);
     };
+    const QString needsName = QStringLiteral("\"file %1\" needs a file name").arg(what);
     if (what == QLatin1String("new") && args.size() == 1)
         m_app.onCommand(cmd::FileNew);
     else if (what == QLatin1String("open") && args.size() == 2) {
         // The dialog would refuse it and go on to answers meant for later.
         if (!QFileInfo(path).isFile())
             return QStringLiteral("no file %1").arg(path);
-        answeredWith(cmd::FileOpen, m_app);
+        answerWithPath();
+        m_app.onCommand(cmd::FileOpen);
     }
-    else if (what == QLatin1String("save") && args.size() == 1)
-        m_app.onCommand(cmd::FileSave);
-    else if (what == QLatin1String("saveas") && args.size() == 2)
-        answeredWith(cmd::FileSaveAs, m_app);
-    else if (what == QLatin1String("print") && args.size() == 2) {
-        if (!m_app.printToPdf(QFileInfo(path).absoluteFilePath()))
-            return QStringLiteral("cannot print to %1").arg(path);
+    else if (what == QLatin1String("save") && args.size() == 1) {
+        // The box has said why; the script must not go on as if it was saved.
+        if (!m_app.save())
+            return QStringLiteral("cannot save the document");
+    } else if (what == QLatin1String("saveas") && args.size() == 2) {
+        if (path.isEmpty())
+            return needsName;
+        answerWithPath();
+        if (!m_app.saveAsWithDialog())
+            return QStringLiteral("cannot save the document to %1").arg(path);
+    } else if (what == QLatin1String("print") && args.size() == 2) {
+        if (path.isEmpty())
+            return needsName;
+        const QString pdf = QFileInfo(path).absoluteFilePath();
+        if (const QString problem = m_app.printToPdf(pdf); !problem.isEmpty())
+            return QStringLiteral("cannot print to %1: %2").arg(pdf, problem);
     } else if (what == QLatin1String("exit") && args.size() == 1) {
         m_finished = true;
         m_app.onCommand(cmd::AppExit);
@@ -272,15 +283,37 @@ QString ScriptRunner::mouseCommand(const QString& verb, const QList<ScriptWord>&
     return {};
 }
 
+namespace {
+
+// No screen is wider or taller than this many pixels; positions and sizes
+// beyond it are mistakes, and would overflow what Qt computes with them.
+constexpr int kLargestScreenSide = 16384;
+// More steps than any drag across the largest screen could use.
+constexpr int kMostDragSteps = 10000;
+
+bool onSomeScreen(int coordinate)
+{
+    return coordinate >= -kLargestScreenSide && coordinate <= kLargestScreenSide;
+}
+
+} // namespace
+
 QString ScriptRunner::dragCommand(const QList<ScriptWord>& args)
 {
     int v[5] = { 0, 0, 0, 0, 10 };
-    if ((args.size() != 4 && args.size() != 5) || !toInts(args, 0, int(args.size()), v) || v[4] < 1)
+    if ((args.size() != 4 && args.size() != 5) || !toInts(args, 0, int(args.size()), v))
         return kUsage.arg(QStringLiteral("drag"));
+    if (!std::all_of(v, v + 4, onSomeScreen))
+        return QStringLiteral("\"drag\" reaches beyond any screen: coordinates run from %1 to %2")
+            .arg(-kLargestScreenSide)
+            .arg(kLargestScreenSide);
+    const int steps = v[4];
+    if (steps < 1 || steps > kMostDragSteps)
+        return QStringLiteral("\"drag\" takes 1 to %1 steps").arg(kMostDragSteps);
     sendMouse(QEvent::MouseButtonPress, v[0], v[1]);
-    for (int i = 1; i <= v[4]; ++i) {
-        const int x = v[0] + (v[2] - v[0]) * i / v[4];
-        const int y = v[1] + (v[3] - v[1]) * i / v[4];
+    for (int i = 1; i <= steps; ++i) {
+        const int x = int(v[0] + qint64(v[2] - v[0]) * i / steps);
+        const int y = int(v[1] + qint64(v[3] - v[1]) * i / steps);
         sendMouse(QEvent::MouseMove, x, y);
     }
     sendMouse(QEvent::MouseButtonRelease, v[2], v[3]);
@@ -292,6 +325,11 @@ QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args)
     int wh[2];
     if (args.size() != 2 || !toInts(args, 0, 2, wh) || wh[0] < 1 || wh[1] < 1)
         return kUsage.arg(QStringLiteral("resize"));
+    if (wh[0] > kLargestScreenSide || wh[1] > kLargestScreenSide)
+        return QStringLiteral("the view cannot be made %1 by %2: no screen is larger than %3 by %3")
+            .arg(wh[0])
+            .arg(wh[1])
+            .arg(kLargestScreenSide);
     m_app.frame()->resizeClientArea(wh[0], wh[1]);
     if (m_app.view()->size() != QSize(wh[0], wh[1]))
         return QStringLiteral("the view cannot be made %1 by %2").arg(wh[0]).arg(wh[1]);

@@ -10,6 +10,11 @@ namespace {
 
 int showShellBox(const QString& text, unsigned icon)
 {
+    platform::Automation& automation = platform::Automation::instance();
+    if (automation.unattended()) {
+        automation.reportUnattended(text);
+        return platform::id::Ok;
+    }
     const int pressed = platform::messageBox(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text,
                                              platform::mb::Ok | icon);
     recordDialog(QStringLiteral("EkAPI"), text, platform::buttonName(pressed));

@@ -5,7 +5,9 @@
 namespace shell {
 
 // The shell's own boxes (file errors, warnings), captioned "EkAPI" and noted
-// in the transcript as dialogs. Each returns the button pressed.
+// in the transcript as dialogs. Each returns the button pressed. In an
+// unattended run, where nobody could answer the box, its text goes to
+// standard error instead.
 int showShellError(const QString& text);
 int showShellWarning(const QString& text);
 

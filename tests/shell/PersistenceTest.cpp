@@ -10,6 +10,14 @@
 
 namespace {
 
+bool hasLineStartingWith(const ScriptedRun& run, const std::string& start)
+{
+    for (const std::string& line : run.transcript)
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
 // What the "serial" scenario writes: int 1, real 1.0, ints 1 2 3, "abc".
 const std::string kSerialBytes = std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x00\x80\x3F", 4)
     + std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 12) + "abc";
@@ -89,14 +97,61 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
                                     "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
                                     { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
     chmod(folder.c_str(), 0755);
-    EXPECT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
     EXPECT_EQ(readFile(doc), "OLD CONTENT");
-    bool errorShown = false;
-    for (const std::string& line : r.transcript)
-        errorShown |= line.rfind("dialog \"EkAPI\" \"Cannot save the document " + doc, 0) == 0;
-    EXPECT_TRUE(errorShown) << r.text();
+    EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot save the document " + doc)) << r.text();
+    EXPECT_TRUE(r.has("error 3 \"cannot save the document to " + doc + "\"")) << r.text();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
         << "no temporary file may be left behind";
+}
+
+// A save that would pass the file-size limit fails like any other write:
+// the program lives on, says so, and the old file stays.
+TEST(Persistence, SaveBeyondTheFileSizeLimitFailsWithoutEndingTheProgram)
+{
+    TempDir dir;
+    const std::string doc = dir.path("big.eka");
+    writeFile(doc, "OLD CONTENT");
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-large",
+                                    "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
+                                    { { "EKAPI_TEST_FILE_SIZE_LIMIT", "4096" } });
+    EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
+    EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot save the document " + doc)) << r.text();
+    EXPECT_TRUE(r.has("error 3 \"cannot save the document to " + doc + "\"")) << r.text();
+    EXPECT_EQ(r.transcript.back(), "call EKEXIT");
+    EXPECT_EQ(readFile(doc), "OLD CONTENT");
+}
+
+// Only regular files are documents: a pipe would wait for a writer for ever,
+// a folder holds no document. This holds at start-up and for a recent file.
+TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
+{
+    const std::string notRegular = "It is not a regular file: only files can be opened as documents";
+    TempDir dir;
+    const std::string pipe = dir.path("pipe.eka"), folder = dir.path("folder.eka");
+    mkfifo(pipe.c_str(), 0644);
+    std::filesystem::create_directory(folder);
+    for (const std::string& doc : { pipe, folder }) {
+        SCOPED_TRACE(doc);
+        const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "", dir, { doc });
+        EXPECT_FALSE(r.child.timedOut);
+        EXPECT_NE(r.child.exitStatus, 0);
+        EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the document " + doc + ".")) << r.text();
+        EXPECT_TRUE(hasLineStartingWith(r, notRegular)) << r.text();
+    }
+
+    const std::string recent = dir.path("recent.eka");
+    const ScriptedRun saved = runScript(TEST_PROGRAM, "serial", "file saveas \"" + recent + "\"\n", dir);
+    ASSERT_EQ(saved.child.exitStatus, 0) << saved.text();
+    std::filesystem::remove(recent);
+    mkfifo(recent.c_str(), 0644);
+    // The first recent file is the seventh item of the File menu.
+    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "menu 0 7\n", dir);
+    EXPECT_FALSE(r.child.timedOut);
+    EXPECT_EQ(r.child.exitStatus, 0) << r.text();
+    EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the document " + recent + ".")) << r.text();
+    EXPECT_TRUE(hasLineStartingWith(r, notRegular)) << r.text();
+    EXPECT_FALSE(r.has("call EKSERIAL 0"));
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <QColor>
 #include <QImage>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace {
 
 ScriptedRun run(const std::string& scenario, const std::string& script, const TempDir& dir,
@@ -151,6 +155,16 @@ TEST(Script, LinesThatCannotBeCarriedOutAreErrors)
         { "snapshot \"oops\n", "error 1 \"unterminated quoted text\"" },
         { "file open \"/no/such/file.eka\"\n", "error 1 \"no file /no/such/file.eka\"" },
         { "file open \"/no/such/file.eka\"\n", "error 1 \"no file /no/such/file.eka\"" },
+        { "file saveas \"\"\n", "error 1 \"\"\"file saveas\"\" needs a file name\"" },
+        { "file print \"\"\n", "error 1 \"\"\"file print\"\" needs a file name\"" },
+        { "drag 0 0 2000000000 2000000000 3\n",
+          "error 1 \"\"\"drag\"\" reaches beyond any screen: coordinates run from -16384 to 16384\"" },
+        { "drag -16385 0 10 10\n", "error 1 \"\"\"drag\"\" reaches beyond any screen: coordinates run from -16384 to 16384\"" },
+        { "drag 0 0 10 10 2000000000\n", "error 1 \"\"\"drag\"\" takes 1 to 10000 steps\"" },
+        { "drag 0 0 10 10 0\n", "error 1 \"\"\"drag\"\" takes 1 to 10000 steps\"" },
+        { "resize 2147483647 2147483647\n",
+          "error 1 \"the view cannot be made 2147483647 by 2147483647: no screen is larger than 16384 by 16384\"" },
+        { "resize 640 16385\n", "error 1 \"the view cannot be made 640 by 16385: no screen is larger than 16384 by 16384\"" },
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -213,6 +227,55 @@ TEST(Script, SnapshotShowsTheStateAtItsOwnLine)
             }
         }
     EXPECT_GT(changed, 250) << "the horizontal line is about 320 pixels long";
+}
+
+// A script is read only from a regular file of sane size: a device would
+// be read without end, a pipe would wait for a writer.
+TEST(Script, OnlyRegularFilesOfSaneSizeAreReadAsScripts)
+{
+    TempDir dir;
+    mkfifo(dir.path("pipe").c_str(), 0644);
+    std::filesystem::create_directory(dir.path("folder"));
+    writeFile(dir.path("huge"), std::string(2 << 20, '#'));
+    struct Case {
+        std::string script;
+        std::string err;
+    };
+    const Case cases[] = {
+        { "/dev/zero", "EkAPI: the script /dev/zero is not a regular file\n" },
+        { dir.path("pipe"), "EkAPI: the script " + dir.path("pipe") + " is not a regular file\n" },
+        { dir.path("folder"), "EkAPI: the script " + dir.path("folder") + " is not a regular file\n" },
+        { dir.path("huge"), "EkAPI: the script " + dir.path("huge") + " is larger than 1048576 bytes\n" },
+        { dir.path("missing"), "EkAPI: cannot read the script " + dir.path("missing") + ": " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ChildResult r = runChild(TEST_PROGRAM, { "--script", c.script }, { { "HOME", dir.path() } });
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitStatus, 2);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+TEST(Script, TranscriptThatCannotBeWrittenIsReportedAndFailsTheRun)
+{
+    TempDir dir;
+    writeFile(dir.path("s"), "menu 1 1\n");
+    const ChildResult r = runChild(TEST_PROGRAM, { "--script", dir.path("s"), "--transcript", "/dev/full" },
+                                   { { "EKAPI_TEST_SCENARIO", "menus" }, { "HOME", dir.path() } });
+    EXPECT_NE(r.exitStatus, 0);
+    EXPECT_NE(r.err.find("EkAPI: cannot write the transcript /dev/full: "), std::string::npos) << r.err;
+}
+
+// Without a display the run says on standard error only what a user needs:
+// none of the platform's own harmless warnings.
+TEST(Script, HeadlessRunKeepsStandardErrorClean)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "menus", "resize 300 200\ndump menus\n", dir, {},
+                                    { { "XDG_RUNTIME_DIR", "" } });
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    EXPECT_EQ(r.child.err, "");
 }
 
 TEST(Script, HelpAndVersionNeedNoWindow)

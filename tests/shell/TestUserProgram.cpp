@@ -119,6 +119,8 @@ void buildDrawMenu()
     ekaddmenuitem(&draw, "Lines", &v);
     v = 502;
     ekaddmenuitem(&draw, "Recolour", &v);
+    v = 503;
+    ekaddmenuitem(&draw, "Text", &v);
 }
 
 int g_horizontalLine = 0;
@@ -150,6 +152,17 @@ void recolourFirstLine()
     const int ws = 1, off = 0, segment = 1, solid = 0, width = 1, red = 2;
     ekselectsegment(&segment);
     ekupdateline(&g_horizontalLine, &solid, &width, &red);
+    ekupdateworkstation(&ws, &off);
+}
+
+// A line of text: its font makes a printed page several kilobytes long.
+void drawText()
+{
+    const int ws = 1, off = 0;
+    const float x = 0.1f, y = 0.5f, height = 0.05f;
+    ekopengks();
+    eksetcharheight(&height);
+    ektext(&x, &y, "The quick brown fox jumps over the lazy dog 0123456789");
     ekupdateworkstation(&ws, &off);
 }
 
@@ -202,6 +215,7 @@ void menu(int* pulldown, int* item, int* value)
         ekmessagebox("Go on?", &yesNo, &question, &first);
         break;
     }
+    case 503: drawText(); break;
     }
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;
@@ -214,6 +228,14 @@ void serial(int* storing)
     const std::string name = scenario();
     if (name == "serial-empty")
         return;
+    if (name == "serial-large") {
+        // More than a lowered file-size limit lets through, but less than
+        // the file's write buffer holds.
+        static char block[12288];
+        int size = int(sizeof block);
+        ekserialbytes(block, &size);
+        return;
+    }
     int one = 1, three = 3, zero = 0, negative = -1;
     float real = 1.0f;
     int ints[3] = { 1, 2, 3 };

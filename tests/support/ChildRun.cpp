@@ -1,14 +1,40 @@
 #include "ChildRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+namespace {
+
+constexpr auto kHangTimeout = std::chrono::seconds(60);
+
+// Waits for the child to end; kills it when it outlives the timeout.
+int waitOrKill(pid_t pid, bool& timedOut)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kHangTimeout;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            timedOut = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        usleep(10000);
+    }
+    return status;
+}
+
+} // namespace
 
 std::string readFile(const std::string& path)
 {
@@ -42,6 +68,12 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);
+        // Tests of a full disk can lower the largest file the child may write.
+        if (const auto limit = environment.find("EKAPI_TEST_FILE_SIZE_LIMIT"); limit != environment.end()) {
+            const rlimit bytes { rlim_t(std::stoull(limit->second)), rlim_t(std::stoull(limit->second)) };
+            if (setrlimit(RLIMIT_FSIZE, &bytes) != 0)
+                _exit(126);
+        }
         // Tests of file permissions need a user whom permissions bind.
         if (environment.count("EKAPI_TEST_RUN_AS_NOBODY") && getuid() == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0)
@@ -55,9 +87,8 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         execv(program.c_str(), argv.data());
         _exit(127);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
     ChildResult result;
+    const int status = waitOrKill(pid, result.timedOut);
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = readFile(outPath);
     result.err = readFile(errPath);

@@ -6,9 +6,11 @@
 
 // Runs a program as a child process without a display and collects what it
 // left behind: its exit status, its output and error text, and (when the
-// arguments name one) its transcript.
+// arguments name one) its transcript. A child that has not ended after a
+// minute is taken to hang: it is killed and marked as timed out.
 struct ChildResult {
     int exitStatus = -1; // the exit code, or 128 + signal
+    bool timedOut = false;
     std::string out;
     std::string err;
 };

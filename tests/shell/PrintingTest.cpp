@@ -1,0 +1,173 @@
+// Printing to a PDF file: a print that did not write the whole file is
+// reported as a failure, and an old file is never left half overwritten.
+#include "ScriptedRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string kOldPdf = "OLD PDF";
+
+bool startsWith(const std::string& text, const std::string& start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+// Root may write over read-only files: the child drops to an ordinary user,
+// who runs a copy of the program, since the build folder may be closed to it.
+std::string programForNobody(const TempDir& dir)
+{
+    chmod(dir.path().c_str(), 0777);
+    const std::string program = dir.path("program");
+    std::filesystem::copy_file(TEST_PROGRAM, program);
+    chmod(program.c_str(), 0755);
+    return program;
+}
+
+int filesIn(const std::string& folder)
+{
+    return int(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+TEST(Printing, ReadOnlyPdfIsReportedAndLeftAsItWas)
+{
+    TempDir dir;
+    const std::string program = programForNobody(dir);
+    const std::string pdf = dir.path("out.pdf");
+    writeFile(pdf, kOldPdf);
+    chmod(pdf.c_str(), 0444);
+
+    const ScriptedRun scripted = runScript(program, "", "file print \"" + pdf + "\"\n", dir, {},
+                                           { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    EXPECT_EQ(scripted.child.exitStatus, 2) << scripted.text() << scripted.child.err;
+    bool reported = false;
+    for (const std::string& line : scripted.transcript)
+        reported |= startsWith(line, "error 1 \"cannot print to " + pdf + ":");
+    EXPECT_TRUE(reported) << scripted.text();
+
+    // The same from the command line: the PDF beside the document.
+    const std::string doc = dir.path("out.eka");
+    writeFile(doc, "");
+    chmod(doc.c_str(), 0644);
+    const ChildResult printed = runChild(program, { "-p", doc },
+                                         { { "EKAPI_TEST_SCENARIO", "serial-empty" }, { "HOME", dir.path() },
+                                           { "XDG_CONFIG_HOME", dir.path() }, { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    EXPECT_FALSE(printed.timedOut);
+    EXPECT_NE(printed.exitStatus, 0);
+    EXPECT_NE(printed.err.find("EkAPI: cannot print to " + pdf + ":"), std::string::npos) << printed.err;
+
+    EXPECT_EQ(readFile(pdf), kOldPdf);
+}
+
+// A small file system of its own, filled to the last byte. Mounting needs
+// the right to mount, which not every test machine gives.
+class FullDisk {
+public:
+    explicit FullDisk(const std::string& folder)
+        : m_folder(folder)
+    {
+        std::filesystem::create_directory(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            m_why = std::strerror(errno);
+            return;
+        }
+        m_mounted = true;
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    const std::string& why() const { return m_why; }
+
+    // Fills the disk, then frees `bytes` again.
+    void fillLeaving(std::uintmax_t bytes)
+    {
+        const std::string filler = m_folder + "/filler";
+        {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string block(512, 'x');
+            while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
+            }
+        }
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - bytes);
+    }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+    std::string m_why;
+};
+
+TEST(Printing, FullDiskIsReportedAndTheOldPdfSurvives)
+{
+    TempDir dir;
+    FullDisk disk(dir.path("disk"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here (" << disk.why() << ")";
+    const std::string pdf = dir.path("disk/out.pdf");
+    writeFile(pdf, kOldPdf);
+    // Room for a page of the disk, where the text's PDF needs about three.
+    disk.fillLeaving(4096);
+
+    const ScriptedRun r = runScript(TEST_PROGRAM, "draw", "menu \"Draw/Text\"\nfile print \"" + pdf + "\"\n", dir);
+    EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
+    bool reported = false;
+    for (const std::string& line : r.transcript)
+        reported |= startsWith(line, "error 2 \"cannot print to " + pdf + ":");
+    EXPECT_TRUE(reported) << r.text();
+    EXPECT_EQ(readFile(pdf), kOldPdf);
+    EXPECT_EQ(filesIn(dir.path("disk")), 2) << "no temporary file may be left behind";
+}
+
+TEST(Printing, CompletePdfReplacesTheOldOne)
+{
+    TempDir dir;
+    const std::string pdf = dir.path("out.pdf");
+    writeFile(pdf, kOldPdf);
+    const ScriptedRun r = runScript(TEST_PROGRAM, "draw", "menu \"Draw/Text\"\nfile print \"" + pdf + "\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    const std::string bytes = readFile(pdf);
+    EXPECT_TRUE(startsWith(bytes, "%PDF-"));
+    EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos) << "the trailer ends the file";
+}
+
+// Nobody can answer a box on a platform without a screen, nor during a print
+// from the command line: what the box would say goes to standard error, and
+// the run ends with a failing status instead of waiting for ever.
+TEST(Printing, CommandLineProblemsGoToStandardErrorWithoutWaiting)
+{
+    TempDir dir;
+    writeFile(dir.path("empty.eka"), "");
+    std::filesystem::create_directory(dir.path("folder.eka"));
+    mkfifo(dir.path("pipe.eka").c_str(), 0644);
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        { { "-p", dir.path("missing.eka") }, "EkAPI: Cannot open the document " + dir.path("missing.eka") + "." },
+        { { "-p", dir.path("empty.eka") }, "EkAPI: The document " + dir.path("empty.eka") + " ended before" },
+        { { "-p", dir.path("folder.eka") }, "EkAPI: Cannot open the document " + dir.path("folder.eka") + "." },
+        { { "-p", dir.path("pipe.eka") }, "EkAPI: Cannot open the document " + dir.path("pipe.eka") + "." },
+        { { dir.path("missing.eka") }, "EkAPI: Cannot open the document " + dir.path("missing.eka") + "." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ChildResult r = runChild(TEST_PROGRAM, c.args, { { "HOME", dir.path() }, { "XDG_CONFIG_HOME", dir.path() } });
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_NE(r.exitStatus, 0);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
