@@ -2,12 +2,14 @@
 
 #include "dialogs/ListControl.h"
 #include "dialogs/ShownText.h"
+#include "platform/CallerText.h"
+#include "platform/FatalError.h"
 #include "platform/ModalRun.h"
-#include "shell/CallerText.h"
-#include "shell/FatalError.h"
 
 #include <QListWidget>
 #include <QPushButton>
+
+#include <cstring>
 
 namespace dialogs {
 
@@ -38,7 +40,7 @@ void DialogListBox::fillFromFile()
 {
     m_file = readTextFileLines(m_request.listFileName, TrimRule::ListBox);
     if (!m_file)
-        shell::fatalApiError("ekfilelistboxdlg - cannot open file");
+        platform::fatalApiError("ekfilelistboxdlg - cannot open file");
     for (const QString& line : m_file->lines)
         m_listBox->addItem(shownText(line));
 }
@@ -47,7 +49,7 @@ void DialogListBox::fillFromItems()
 {
     for (int slot = 0; slot < m_request.listItemCount; ++slot) {
         const char* item = m_request.listItems + qsizetype(slot) * m_request.listItemSize;
-        m_listBox->addItem(shownText(shell::textFromCaller(item, m_request.listItemSize)));
+        m_listBox->addItem(shownText(platform::textFromCaller(item, m_request.listItemSize)));
     }
 }
 
@@ -63,7 +65,7 @@ void DialogListBox::accept()
             m_request.listSelectedText = m_file->bytesOf(row);
         } else {
             const char* item = m_request.listItems + qsizetype(row) * m_request.listItemSize;
-            m_request.listSelectedText = shell::textFromCaller(item, m_request.listItemSize).toUtf8();
+            m_request.listSelectedText = QByteArray(item, qsizetype(strnlen(item, size_t(m_request.listItemSize))));
         }
     }
     QDialog::accept();

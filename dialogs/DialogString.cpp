@@ -26,9 +26,10 @@ QString DialogString::caption()
     return QStringLiteral("Type text");
 }
 
-DialogString::DialogString(const QString& prompt, const QString& text, int maxLength)
-    : ValueDialog(caption(), stringLayout, prompt, text)
-    , m_text(text)
+DialogString::DialogString(const QString& prompt, const platform::CallerText& text, int maxLength)
+    : ValueDialog(caption(), stringLayout, prompt, text.text)
+    , m_text(text.text)
+    , m_encoding(text.encoding)
     , m_maxLength(maxLength)
 {
     valueField()->setMaxLength(std::min(maxLength, kLineEditLimit));
@@ -39,7 +40,7 @@ QString DialogString::refusalOf(const QString& entry) const
     const int characterLimit = std::min(m_maxLength, kLineEditLimit);
     if (entry.size() > characterLimit)
         return QStringLiteral("Please enter no more than %1 characters.").arg(characterLimit);
-    if (entry.toUtf8().size() > m_maxLength)
+    if (platform::encodeForCaller(entry, m_encoding).size() > m_maxLength)
         return QStringLiteral("Please enter no more than %1 characters; "
                               "letters beyond plain ASCII count as two or more.")
             .arg(m_maxLength);

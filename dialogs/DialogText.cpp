@@ -3,7 +3,7 @@
 #include "dialogs/ListControl.h"
 #include "dialogs/ShownText.h"
 #include "dialogs/TextFileLines.h"
-#include "shell/FatalError.h"
+#include "platform/FatalError.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -24,7 +24,7 @@ DialogText::DialogText(const char* viewFileName)
 
     const std::optional<TextFileLines> file = readTextFileLines(viewFileName, TrimRule::Viewer);
     if (!file)
-        shell::fatalApiError("ekfilelistboxdlg - cannot open file");
+        platform::fatalApiError("ekfilelistboxdlg - cannot open file");
     for (const QString& line : file->lines)
         m_listBox->addItem(shownText(line));
     m_listBox->setFocus(Qt::OtherFocusReason);

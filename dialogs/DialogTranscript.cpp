@@ -2,14 +2,13 @@
 
 #include "dialogs/ShownText.h"
 #include "platform/Automation.h"
-#include "shell/ShellMessages.h"
 
 namespace dialogs {
 
 void recordDialog(const QString& caption, const QString& prompt, const QString& answer)
 {
     // A prompt holding a line end must not break the transcript's lines.
-    shell::recordDialog(caption, shownText(prompt), answer);
+    platform::Automation::instance().recordDialog(caption, shownText(prompt), answer);
 }
 
 QString cancelledAnswer()

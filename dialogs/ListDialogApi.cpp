@@ -5,8 +5,8 @@
 #include "dialogs/DialogTranscript.h"
 #include "ekapi.h"
 #include "ekapi_export.h"
-#include "shell/CallerText.h"
-#include "shell/FatalError.h"
+#include "platform/CallerText.h"
+#include "platform/FatalError.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ constexpr int kLargestItemSize = 200;
 extern "C" int eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
     if (*itemCount < 2)
-        shell::fatalApiError("eklistboxdlg - illegal number items");
+        platform::fatalApiError("eklistboxdlg - illegal number items");
     if (*itemSize < kSmallestItemSize || *itemSize > kLargestItemSize)
-        shell::fatalApiError("eklistboxdlg - illegal item size");
+        platform::fatalApiError("eklistboxdlg - illegal item size");
 
     dialogs::ListRequest request;
     request.listItems = items;
     request.listItemSize = *itemSize;
     request.listItemCount = *itemCount;
 
-    const QString promptText = shell::textFromCaller(prompt);
+    const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogListBox dialog(request, promptText);
     if (dialog.run() != QDialog::Accepted) {
         dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
@@ -44,17 +44,17 @@ extern "C" void ekfilelistboxdlg(const char* prompt, const char* fileName, int* 
     dialogs::ListRequest request;
     request.listFileName = fileName;
 
-    const QString promptText = shell::textFromCaller(prompt);
+    const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogListBox dialog(request, promptText);
     if (dialog.run() != QDialog::Accepted) {
         dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
         return;
     }
     *index = request.listSelection + 1;
-    shell::copyToCaller(text, *length, request.listSelectedText);
+    platform::copyToCaller(text, *length, request.listSelectedText);
     const QByteArray handedBack = request.listSelectedText.left(qMax(*length, 0));
     dialogs::recordDialog(dialog.caption(), promptText,
                           QString::number(*index) + QLatin1Char(' ')
-                              + dialogs::quotedAnswer(shell::textFromCaller(handedBack.constData(), int(handedBack.size()))));
+                              + dialogs::quotedAnswer(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
 }
 EKAPI_FORTRAN_ALIAS(ekfilelistboxdlg)

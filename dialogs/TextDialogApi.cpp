@@ -4,13 +4,13 @@
 #include "dialogs/DialogTranscript.h"
 #include "ekapi.h"
 #include "ekapi_export.h"
-#include "shell/CallerText.h"
+#include "platform/CallerText.h"
 
 extern "C" void ektextdlg(const char* fileName)
 {
     dialogs::DialogText dialog(fileName);
     const bool closedWithOk = dialog.run() == QDialog::Accepted;
-    dialogs::recordDialog(dialog.caption(), shell::textFromCaller(fileName),
+    dialogs::recordDialog(dialog.caption(), platform::textFromCaller(fileName),
                           closedWithOk ? QStringLiteral("OK") : dialogs::cancelledAnswer());
 }
 EKAPI_FORTRAN_ALIAS(ektextdlg)

@@ -1,8 +1,5 @@
 #include "dialogs/TextFileLines.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,19 +56,18 @@ std::optional<QByteArray> readFileStart(const char* fileName, qint64 maxBytes)
     return bytes;
 }
 
-// UTF-8 when the bytes are valid UTF-8 (a sequence cut off by the size limit
-// does not count against it); otherwise Latin-1, in which every byte is a
-// character and nothing can fail.
-QString decode(const QByteArray& bytes, QStringConverter::Encoding& encoding)
+// A UTF-8 sequence cut off by the size limit is not the file's fault: leave
+// it out, so that it does not make the whole file read as Windows-1252.
+QByteArray withoutCutSequence(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        encoding = QStringConverter::Utf8;
-        return text;
-    }
-    encoding = QStringConverter::Latin1;
-    return QString::fromLatin1(bytes);
+    qsizetype lead = bytes.size() - 1;
+    while (lead > 0 && bytes.size() - lead < 4 && (static_cast<unsigned char>(bytes[lead]) & 0xC0) == 0x80)
+        --lead;
+    if (lead < 0)
+        return bytes;
+    const unsigned char first = static_cast<unsigned char>(bytes[lead]);
+    const qsizetype needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return bytes.size() - lead < needed ? bytes.left(lead) : bytes;
 }
 
 // Text mode: a carriage return and line feed pair reads as one line feed.
@@ -125,8 +121,7 @@ QString trimmed(const QString& piece, TrimRule rule)
 
 QByteArray TextFileLines::bytesOf(qsizetype line) const
 {
-    QStringEncoder encoder(encoding);
-    return encoder.encode(lines.at(line));
+    return platform::encodeForCaller(lines.at(line), encoding);
 }
 
 std::optional<TextFileLines> readTextFileLines(const char* fileName, TrimRule rule)
@@ -134,8 +129,12 @@ std::optional<TextFileLines> readTextFileLines(const char* fileName, TrimRule ru
     const std::optional<QByteArray> bytes = readFileStart(fileName, kMostBytesListed);
     if (!bytes)
         return std::nullopt;
+    const bool cut = bytes->size() == kMostBytesListed;
+    const QByteArray listed = cut ? withoutCutSequence(*bytes) : *bytes;
+    const platform::CallerText text = platform::decodeCallerBytes(std::string_view(listed.constData(), size_t(listed.size())));
     TextFileLines file;
-    const QStringList pieces = splitIntoPieces(inTextMode(decode(*bytes, file.encoding)));
+    file.encoding = text.encoding;
+    const QStringList pieces = splitIntoPieces(inTextMode(text.text));
     file.lines.reserve(pieces.size());
     for (const QString& piece : pieces)
         file.lines.append(trimmed(piece, rule));

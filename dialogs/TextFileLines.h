@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringConverter>
+#include "platform/CallerText.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -20,7 +21,7 @@ struct TextFileLines {
     QStringList lines;
     // How the file was written, so that a chosen line goes back to the user
     // program as the very bytes it came from.
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    platform::CallerEncoding encoding = platform::CallerEncoding::Utf8;
 
     QByteArray bytesOf(qsizetype line) const;
 };

@@ -8,8 +8,8 @@
 #include "dialogs/RealText.h"
 #include "ekapi.h"
 #include "ekapi_export.h"
-#include "shell/CallerText.h"
-#include "shell/FatalError.h"
+#include "platform/CallerText.h"
+#include "platform/FatalError.h"
 
 #include <cstring>
 
@@ -23,11 +23,11 @@ constexpr float kCancelledReal = -999.0f;
 extern "C" int ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
 {
     if (*maximum < *minimum)
-        shell::fatalApiError("ekintdlg - illegal range");
+        platform::fatalApiError("ekintdlg - illegal range");
     if (*defaultValue < *minimum || *defaultValue > *maximum)
-        shell::fatalApiError("ekintdlg - illegal default");
+        platform::fatalApiError("ekintdlg - illegal default");
 
-    const QString promptText = shell::textFromCaller(prompt);
+    const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
     if (dialog.run() != QDialog::Accepted) {
         dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
@@ -42,11 +42,11 @@ extern "C" float ekrealdlg(const char* prompt, const float* minimum, const float
 {
     // Written so that a NaN, which is in no range, fails the checks too.
     if (!(*minimum <= *maximum))
-        shell::fatalApiError("ekrealdlg - illegal range");
+        platform::fatalApiError("ekrealdlg - illegal range");
     if (!(*defaultValue >= *minimum && *defaultValue <= *maximum))
-        shell::fatalApiError("ekrealdlg - illegal default");
+        platform::fatalApiError("ekrealdlg - illegal default");
 
-    const QString promptText = shell::textFromCaller(prompt);
+    const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
     if (dialog.run() != QDialog::Accepted) {
         dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
@@ -60,19 +60,19 @@ EKAPI_FORTRAN_ALIAS(ekrealdlg)
 extern "C" void ekstringdlg(const char* prompt, char* text, const int* length)
 {
     if (*length < 1)
-        shell::fatalApiError("ekstringdlg - illegal length");
+        platform::fatalApiError("ekstringdlg - illegal length");
     // The initial text must end with a NUL inside the buffer; without one it
     // is as long as the buffer or longer, and is never read past its end.
     if (!std::memchr(text, '\0', size_t(*length)))
-        shell::fatalApiError("ekstringdlg - illegal length initial string");
+        platform::fatalApiError("ekstringdlg - illegal length initial string");
 
-    const QString promptText = shell::textFromCaller(prompt);
-    dialogs::DialogString dialog(promptText, shell::textFromCaller(text, *length), *length);
+    const QString promptText = platform::textFromCaller(prompt);
+    dialogs::DialogString dialog(promptText, platform::callerText(text, *length), *length);
     if (dialog.run() != QDialog::Accepted) {
         dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
         return;
     }
-    shell::copyToCaller(text, *length, dialog.text());
+    platform::copyToCaller(text, *length, dialog.bytes());
     dialogs::recordDialog(dialog.caption(), promptText, dialogs::quotedAnswer(dialog.text()));
 }
 EKAPI_FORTRAN_ALIAS(ekstringdlg)

@@ -58,7 +58,7 @@ EKAPI_FORTRAN_ALIAS(ekupdateworkstation)
 void ekselectsegment(const int* number)
 {
     if (!gks::SegmentStore::IsSegmentNumber(*number))
-        shell::fatalApiError("Illegal segment number");
+        platform::fatalApiError("Illegal segment number");
     State().currentSegment = *number;
 }
 EKAPI_FORTRAN_ALIAS(ekselectsegment)

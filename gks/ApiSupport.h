@@ -5,7 +5,7 @@
 
 #include "ekapi.h"
 #include "gks/GraphicsState.h"
-#include "shell/FatalError.h"
+#include "platform/FatalError.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ namespace gks {
 inline void RequirePoints(int n, std::string_view routine)
 {
     if (n < 1)
-        shell::fatalApiError(std::string(routine) + " - illegal number of points");
+        platform::fatalApiError(std::string(routine) + " - illegal number of points");
 }
 
 // The object `handle` names in the current segment, if it is of kind `type`;
@@ -27,7 +27,7 @@ Object& FindInCurrentSegment(int handle, int type, const char* message)
 {
     gksObject* object = State().CurrentSegment().FindObject(handle, type);
     if (!object)
-        shell::fatalApiError(message);
+        platform::fatalApiError(message);
     return static_cast<Object&>(*object);
 }
 

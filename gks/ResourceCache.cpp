@@ -3,7 +3,7 @@
 #include "gks/FontTable.h"
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
-#include "shell/FatalError.h"
+#include "platform/FatalError.h"
 
 #include <new>
 
@@ -41,10 +41,10 @@ auto makeOrDie(Make make, const char* allocateMessage, const char* createMessage
     try {
         made = make();
     } catch (const std::bad_alloc&) {
-        shell::fatalApiError(allocateMessage);
+        platform::fatalApiError(allocateMessage);
     }
     if (!made)
-        shell::fatalApiError(createMessage);
+        platform::fatalApiError(createMessage);
     return made;
 }
 

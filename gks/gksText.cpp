@@ -40,8 +40,8 @@ void gksText::Draw(DeviceContext& dc, gks::ResourceCache& cache) const
     }
     // One character under the other, each cell height further down.
     int y = devicePosition.y;
-    for (const char& c : text) {
-        dc.textOut(devicePosition.x, y, std::string_view(&c, 1));
+    for (std::string_view character : dc.characters(text)) {
+        dc.textOut(devicePosition.x, y, character);
         y = gks::clampedTruncate(double(y) + cellHeight);
     }
 }

@@ -59,6 +59,12 @@ module ekapi
     end subroutine
 
     ! ---- Document transfers (only from within EKSERIAL) ----
+    ! buffer: n bytes of any variable or array, of any type
+    subroutine ekserialbytes(buffer, n)
+!GCC$ ATTRIBUTES NO_ARG_CHECK :: buffer
+      type(*), intent(inout) :: buffer(*)
+      integer, intent(in) :: n
+    end subroutine
     subroutine ekserialint(value)
       integer, intent(inout) :: value
     end subroutine

@@ -47,6 +47,17 @@ QString Automation::quoted(const QString& text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+void Automation::recordDialog(const QString& caption, const QString& prompt, const QString& answer)
+{
+    record(QStringLiteral("dialog %1 %2 -> %3").arg(quoted(caption), quoted(prompt), answer));
+}
+
+void Automation::reportScriptError(int line, const QString& why)
+{
+    if (m_scriptErrorHandler)
+        m_scriptErrorHandler(line, why);
+}
+
 std::optional<ScriptAnswer> Automation::takeAnswer()
 {
     if (m_answers.empty())

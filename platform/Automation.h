@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -16,6 +17,7 @@ struct ScriptAnswer {
     QString text;   // button name, replacement text or file path
     int number = 0; // list line (1-based) or popup item
     int red = 0, green = 0, blue = 0;
+    int line = 0;   // the script line that queued it
 };
 
 // The automation's shared state: the transcript that every subsystem reports
@@ -34,6 +36,9 @@ public:
     // A text in double quotes, a double quote inside it doubled.
     static QString quoted(const QString& text);
 
+    // Notes how a modal dialog ended: dialog "CAPTION" "PROMPT" -> ANSWER.
+    void recordDialog(const QString& caption, const QString& prompt, const QString& answer);
+
     // Scripted: a script drives the run, so dialogs take their answers from the
     // queue instead of waiting for a person.
     void setScripted(bool scripted) { m_scripted = scripted; }
@@ -44,11 +49,19 @@ public:
     std::optional<ScriptAnswer> takeAnswer();
     void clearAnswers() { m_answers.clear(); }
 
+    // A script line that turns out wrong only when its answer is used (an
+    // `answer cancel` for a box that has no Cancel). The script runner ends
+    // the run for it as for its own errors.
+    using ScriptErrorHandler = std::function<void(int line, const QString& why)>;
+    void setScriptErrorHandler(ScriptErrorHandler handler) { m_scriptErrorHandler = std::move(handler); }
+    void reportScriptError(int line, const QString& why);
+
 private:
     FILE* m_transcript = nullptr;
     bool m_ownsTranscript = false;
     bool m_scripted = false;
     std::deque<ScriptAnswer> m_answers;
+    ScriptErrorHandler m_scriptErrorHandler;
 };
 
 } // namespace platform

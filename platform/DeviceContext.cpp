@@ -1,5 +1,6 @@
 #include "platform/DeviceContext.h"
 
+#include "platform/CallerText.h"
 #include "platform/FontMapper.h"
 
 #include <QGlyphRun>
@@ -271,9 +272,15 @@ struct DeviceContext::Impl {
         return shaped;
     }
 
+    bool symbolFace() const { return font && font->realisation().codePage != &ansiCodePage(); }
+
+    // A text face reads the user program's text by the rule for all its
+    // text; a symbol face draws each byte as the symbol that it codes.
     QString decode(std::string_view text) const
     {
-        const CodePage& codes = font ? *font->realisation().codePage : ansiCodePage();
+        if (!symbolFace())
+            return platform::decodeCallerBytes(text).text;
+        const CodePage& codes = *font->realisation().codePage;
         QString result;
         result.reserve(qsizetype(text.size()));
         for (unsigned char byte : text) {
@@ -298,7 +305,7 @@ DeviceContext::~DeviceContext() = default;
 
 PenRef DeviceContext::createPen(int style, int width, ColourRef colour)
 {
-    if (style < PenStyle::Solid || style > PenStyle::Null)
+    if (style < PenStyle::Solid || style > PenStyle::InsideFrame)
         return nullptr;
     return std::make_shared<const Pen>(Pen{style, width, colour});
 }
@@ -461,6 +468,17 @@ void DeviceContext::fillRect(const DeviceRect& rect)
     }
     auto figure = [&area](QPainter& painter) { painter.fillRect(area, painter.brush()); };
     d->invertCoverage(area, QPen(Qt::NoPen), fill, figure);
+}
+
+std::vector<std::string_view> DeviceContext::characters(std::string_view text)
+{
+    d->ensureFont();
+    if (!d->symbolFace())
+        return platform::callerCharacters(text);
+    std::vector<std::string_view> bytes;
+    for (size_t i = 0; i < text.size(); ++i)
+        bytes.push_back(text.substr(i, 1));
+    return bytes;
 }
 
 void DeviceContext::textOut(int x, int y, std::string_view text)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QPaintDevice;
 
@@ -61,8 +62,13 @@ public:
     // Fills with the selected brush; no outline.
     void fillRect(const DeviceRect& rect);
     // Draws 8-bit text at (x, y), placed as the text-alignment flags say and
-    // decoded as the selected font's character set says.
+    // decoded as the selected font's character set says: a text face reads
+    // the user program's text by its one rule (CallerText.h), a symbol face
+    // draws each byte as the symbol it codes.
     void textOut(int x, int y, std::string_view text);
+    // The characters of such a text, each as the bytes that make it up, as
+    // the selected font reads them: one byte each for a symbol face.
+    std::vector<std::string_view> characters(std::string_view text);
 
     // Both answer kInvalidColour for a pixel outside the device or the clip,
     // and on devices whose pixels cannot be read back (printers).

@@ -1,5 +1,7 @@
 #include "platform/FontMapper.h"
 
+#include "platform/CallerText.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -101,7 +103,7 @@ int stretchFor(int requestedWidth, int pixelSize, const FaceMetrics& metrics)
 FaceChoice chooseFace(std::string_view faceName, int charset)
 {
     FaceChoice choice;
-    QString name = QString::fromLatin1(faceName.data(), qsizetype(faceName.size())).trimmed();
+    QString name = platform::decodeCallerBytes(faceName).text.trimmed();
     while (takeStyleSuffix(name, " Bold", choice.bold) || takeStyleSuffix(name, " Italic", choice.italic))
         name = name.trimmed();
 

@@ -43,8 +43,10 @@ struct DeviceRect {
     friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
 };
 
+// An inside-frame pen keeps a figure's border inside its bounding box; on
+// lines and polygons, which have none, it draws solid.
 namespace PenStyle {
-enum : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Null = 5 };
+enum : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Null = 5, InsideFrame = 6 };
 }
 
 namespace HatchStyle {

@@ -3,6 +3,8 @@
 #include "platform/ModalRun.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,6 +64,52 @@ int escapeResult(const std::vector<ButtonChoice>& buttons)
     return id::None;
 }
 
+// Where Escape has no button to mean, neither it nor the close box may end
+// the box: the person has to choose one of its buttons. (Left to itself the
+// box would take No or Abort for them.)
+class ChoiceBox : public QMessageBox {
+public:
+    ChoiceBox(Icon icon, const QString& caption, const QString& text, QWidget* owner, bool dismissable)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton, owner)
+        , m_dismissable(dismissable)
+    {
+        if (!dismissable)
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_dismissable && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!m_dismissable) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_dismissable;
+};
+
+// "Yes or No", "Abort, Retry or Ignore": the buttons a script may answer.
+QString choiceOf(const std::vector<ButtonChoice>& buttons)
+{
+    QStringList names;
+    for (const ButtonChoice& button : buttons)
+        names << buttonName(button.id);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
+
 } // namespace
 
 QString buttonName(int buttonId)
@@ -81,14 +129,14 @@ QString buttonName(int buttonId)
 int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags)
 {
     const std::vector<ButtonChoice> buttons = buttonsFor(flags & mb::TypeMask);
-    QMessageBox box(iconFor(flags), caption, text, QMessageBox::NoButton, owner);
+    const int onEscape = escapeResult(buttons);
+    ChoiceBox box(iconFor(flags), caption, text, owner, onEscape != id::None);
     std::vector<std::pair<QAbstractButton*, int>> idOfButton;
     for (const ButtonChoice& choice : buttons)
         idOfButton.emplace_back(box.addButton(choice.standard), choice.id);
     const int defaultIndex = defaultIndexFor(flags);
     if (defaultIndex < int(buttons.size()))
         box.setDefaultButton(buttons[size_t(defaultIndex)].standard);
-    const int onEscape = escapeResult(buttons);
     if (onEscape != id::None) {
         for (const auto& [button, buttonId] : idOfButton)
             if (buttonId == onEscape)
@@ -97,7 +145,10 @@ int messageBox(QWidget* owner, const QString& caption, const QString& text, unsi
 
     int result = id::None;
     bool answered = false;
-    runModal(box, caption, [&](const ScriptAnswer& answer) {
+    const QString noCancel = onEscape != id::None
+        ? QString()
+        : QStringLiteral("the message box has no Cancel: answer %1").arg(choiceOf(buttons));
+    runModal(box, caption, noCancel, [&](const ScriptAnswer& answer) {
         if (answer.kind != ScriptAnswer::Kind::Button)
             return;
         for (const auto& [button, buttonId] : idOfButton) {
@@ -115,7 +166,8 @@ int messageBox(QWidget* owner, const QString& caption, const QString& text, unsi
     for (const auto& [button, buttonId] : idOfButton)
         if (button == clicked)
             return buttonId;
-    // Closed by Escape or the close box, or cancelled for want of an answer.
+    // Closed by Escape or the close box, or cancelled for want of an answer
+    // or by an `answer cancel` that it cannot take.
     return onEscape;
 }
 

@@ -36,9 +36,11 @@ QString buttonName(int buttonId);
 
 // Shows a modal message box and returns the id of the button pressed. Escape
 // and the close box mean Cancel where the box has one, OK in an OK box, and
-// nothing otherwise. In a scripted run the box takes `answer button NAME` or
-// `answer cancel` from the queue; an unanswered box, or one whose answer
-// names no button of it, returns id::None.
+// nothing otherwise: a Yes/No or Abort/Retry/Ignore box stays up until one of
+// its buttons is pressed. In a scripted run the box takes `answer button NAME`
+// or `answer cancel` from the queue; `answer cancel` for a box that Escape
+// cannot end is a script error. An unanswered box, or one whose answer names
+// no button of it, returns id::None.
 int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags);
 
 } // namespace platform

@@ -11,33 +11,48 @@ namespace {
 
 int g_modalRuns = 0;
 
-void feedNextAnswer(QPointer<QDialog> dialog, QString caption, AnswerHandler answerWith)
+struct ModalAnswers {
+    QString caption;
+    QString noCancel;
+    AnswerHandler answerWith;
+};
+
+void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
 {
     if (!dialog || !dialog->isVisible())
         return;
     Automation& automation = Automation::instance();
     std::optional<ScriptAnswer> answer = automation.takeAnswer();
     if (!answer) {
-        automation.record(QStringLiteral("unanswered ") + Automation::quoted(caption));
+        automation.record(QStringLiteral("unanswered ") + Automation::quoted(answers.caption));
         dialog->reject();
         return;
     }
-    if (answer->kind == ScriptAnswer::Kind::Cancel)
+    if (answer->kind == ScriptAnswer::Kind::Cancel) {
+        if (!answers.noCancel.isEmpty())
+            automation.reportScriptError(answer->line, answers.noCancel);
         dialog->reject();
-    else
-        answerWith(*answer);
+    } else {
+        answers.answerWith(*answer);
+    }
     // Still open: the answer was refused, so the next one gets its turn.
     if (dialog && dialog->isVisible())
-        QTimer::singleShot(0, dialog, [dialog, caption, answerWith] { feedNextAnswer(dialog, caption, answerWith); });
+        QTimer::singleShot(0, dialog, [dialog, answers] { feedNextAnswer(dialog, answers); });
 }
 
 } // namespace
 
 int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith)
 {
+    return runModal(dialog, caption, QString(), answerWith);
+}
+
+int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, const AnswerHandler& answerWith)
+{
     if (Automation::instance().scripted()) {
         QPointer<QDialog> guarded(&dialog);
-        QTimer::singleShot(0, &dialog, [guarded, caption, answerWith] { feedNextAnswer(guarded, caption, answerWith); });
+        const ModalAnswers answers{caption, noCancel, answerWith};
+        QTimer::singleShot(0, &dialog, [guarded, answers] { feedNextAnswer(guarded, answers); });
     }
     ++g_modalRuns;
     const int result = dialog.exec();

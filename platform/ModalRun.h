@@ -22,6 +22,11 @@ using AnswerHandler = std::function<void(const ScriptAnswer&)>;
 // transcript notes it as unanswered under `caption`.
 int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith);
 
+// The same for a dialog that Escape cannot close: a scripted `answer cancel`
+// is then a script error, reported with `noCancel` as its reason, and the
+// dialog is closed as an unanswered one would be.
+int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, const AnswerHandler& answerWith);
+
 // True from the moment a dialog starts running until its runModal() has
 // returned: a script must not go on while a dialog is still unwinding.
 bool modalRunActive();

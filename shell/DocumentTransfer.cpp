@@ -1,7 +1,7 @@
 #include "shell/DocumentTransfer.h"
 
 #include "platform/Archive.h"
-#include "shell/FatalError.h"
+#include "platform/FatalError.h"
 #include "shell/UserCalls.h"
 
 #include <string>
@@ -21,9 +21,9 @@ void DocumentTransfer::serialise(platform::Archive& archive)
 void DocumentTransfer::transfer(const char* routine, void* buffer, int64_t n)
 {
     if (!s_archive)
-        fatalApiError(std::string(routine) + " - called outside a document save or load");
+        platform::fatalApiError(std::string(routine) + " - called outside a document save or load");
     if (n < 0)
-        fatalApiError(std::string(routine) + " - negative count");
+        platform::fatalApiError(std::string(routine) + " - negative count");
     if (s_storing)
         s_archive->write(buffer, n);
     else

@@ -1,7 +1,9 @@
 #include "shell/FileNameRequest.h"
 
-#include "shell/CallerText.h"
-#include "shell/FatalError.h"
+#include "platform/CallerText.h"
+#include "platform/FatalError.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -18,8 +20,40 @@ constexpr int kFilterTextMax = 29;
 QString elementText(const char* array, int elementLength, int index)
 {
     const int readable = std::min(elementLength, kFilterTextMax + 1);
-    QString text = textFromCaller(array + qsizetype(index) * elementLength, readable);
+    QString text = platform::textFromCaller(array + qsizetype(index) * elementLength, readable);
     return text.left(kFilterTextMax).trimmed();
+}
+
+// The patterns of a list as the file dialog matches them. "*.*" means every
+// file to the user program, but here it would pass over names without a dot.
+QStringList dialogPatterns(const QString& list)
+{
+    QStringList patterns = list.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    return patterns;
+}
+
+bool sameSet(QStringList a, QStringList b)
+{
+    a.sort();
+    b.sort();
+    a.removeDuplicates();
+    b.removeDuplicates();
+    return a == b;
+}
+
+// "Description (patterns)". A description that already ends by showing the
+// same patterns ("Library Files (*.lib)") gets them once, not twice.
+QString filterText(QString description, const QString& patternList)
+{
+    const QStringList patterns = dialogPatterns(patternList);
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\(([^()]*)\\)$"));
+    const QRegularExpressionMatch shown = shownPatterns.match(description);
+    if (shown.hasMatch() && sameSet(dialogPatterns(shown.captured(1)), patterns))
+        description.truncate(shown.capturedStart());
+    return QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
 }
 
 QStringList filters(const FileNameArguments& a)
@@ -31,9 +65,7 @@ QStringList filters(const FileNameArguments& a)
         // An empty description or pattern ends the list.
         if (description.isEmpty() || pattern.isEmpty())
             break;
-        QString patterns = pattern;
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        list << QStringLiteral("%1 (%2)").arg(description, patterns);
+        list << filterText(description, pattern);
     }
     return list;
 }
@@ -43,20 +75,20 @@ QStringList filters(const FileNameArguments& a)
 platform::FileDialogRequest fileNameRequest(const FileNameArguments& a)
 {
     if (a.filterCount < 1 || a.filterCount > 10)
-        fatalApiError("ekfilename - illegal num filters");
+        platform::fatalApiError("ekfilename - illegal num filters");
     if (a.nameLength < 256 || a.nameLength > 300)
-        fatalApiError("ekfilename - illegal name length, must be 256 to 300");
+        platform::fatalApiError("ekfilename - illegal name length, must be 256 to 300");
 
     platform::FileDialogRequest request;
     request.save = a.save;
-    request.title = textFromCaller(a.title, kPathBuffer - 1);
-    request.defaultSuffix = textFromCaller(a.defaultExtension, kExtensionBuffer - 1).trimmed();
+    request.title = platform::textFromCaller(a.title, kPathBuffer - 1);
+    request.defaultSuffix = platform::textFromCaller(a.defaultExtension, kExtensionBuffer - 1).trimmed();
     if (request.defaultSuffix.startsWith(QLatin1Char('.')))
         request.defaultSuffix.remove(0, 1);
-    request.initialDirectory = textFromCaller(a.initialDirectory, kPathBuffer - 1).trimmed();
+    request.initialDirectory = platform::textFromCaller(a.initialDirectory, kPathBuffer - 1).trimmed();
     // The caller's buffer is nameLength bytes: read no further, even
     // without a NUL.
-    const QString name = textFromCaller(a.name, std::min(a.nameLength, kPathBuffer - 1));
+    const QString name = platform::textFromCaller(a.name, std::min(a.nameLength, kPathBuffer - 1));
     if (!name.startsWith(QLatin1String("NONE")))
         request.initialName = name.trimmed();
     request.filters = filters(a);

@@ -1,10 +1,10 @@
 // The menu routines of the user program's API.
 #include "ekapi_export.h"
-#include "shell/CallerText.h"
+#include "platform/CallerText.h"
 #include "shell/MenuTables.h"
 
 using shell::MenuTables;
-using shell::textFromCaller;
+using platform::textFromCaller;
 
 extern "C" {
 

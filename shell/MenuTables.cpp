@@ -1,9 +1,9 @@
 #include "shell/MenuTables.h"
 
 #include "platform/Automation.h"
+#include "platform/FatalError.h"
 #include "platform/MainWindow.h"
 #include "platform/Menu.h"
-#include "shell/FatalError.h"
 #include "shell/UserCalls.h"
 
 #include <QPoint>
@@ -90,10 +90,10 @@ int MenuTables::addPulldown(const QString& label)
 {
     auto menu = std::make_unique<platform::Menu>();
     if (m_pulldownCount >= kMaxPulldowns)
-        fatalApiError("ekaddpulldown - too many pulldowns");
+        platform::fatalApiError("ekaddpulldown - too many pulldowns");
     platform::MenuBar* bar = menuBar();
     if (!bar)
-        fatalApiError("ekaddpulldown - couldnt create popup menu");
+        platform::fatalApiError("ekaddpulldown - couldnt create popup menu");
     const int pulldown = ++m_pulldownCount;
     // The menu bar's widget owns the menu from now on; the Menu object goes
     // with it.
@@ -107,20 +107,20 @@ int MenuTables::addPulldown(const QString& label)
 int MenuTables::addMenuItem(int pulldown, const QString& label, int value)
 {
     if (pulldown > kMaxPulldowns || pulldown < 1)
-        fatalApiError("ekaddmenuitem - illegal pulldown");
+        platform::fatalApiError("ekaddmenuitem - illegal pulldown");
     int n = m_itemCounts[size_t(pulldown)];
     platform::MenuBar* bar = menuBar();
     if (!bar)
-        fatalApiError("ekaddmenuitem - couldnt get top menu");
+        platform::fatalApiError("ekaddmenuitem - couldnt get top menu");
     platform::Menu* menu = pulldown <= m_pulldownCount ? bar->popupAt(pulldown) : nullptr;
     if (!menu)
-        fatalApiError("ekaddmenuitem - couldnt get submenu");
+        platform::fatalApiError("ekaddmenuitem - couldnt get submenu");
     if (label.startsWith(QLatin1String("SEPARATOR"))) {
         menu->appendSeparator();
         return n;
     }
     if (n >= kMaxItems)
-        fatalApiError("ekaddmenuitem - illegal pulldown");
+        platform::fatalApiError("ekaddmenuitem - illegal pulldown");
     m_values[size_t(pulldown)][size_t(n)] = value;
     ++n;
     menu->appendItem(label, pulldownCommandId(pulldown, n));
@@ -141,7 +141,7 @@ void MenuTables::emptyPulldown(int pulldown)
 void MenuTables::clearPulldown(int pulldown)
 {
     if (pulldown > m_pulldownCount || pulldown < 1)
-        fatalApiError("ekclearpulldown - illegal pulldown");
+        platform::fatalApiError("ekclearpulldown - illegal pulldown");
     emptyPulldown(pulldown);
 }
 
@@ -166,7 +166,7 @@ int MenuTables::addPopupItem(const QString& label, int value)
     if (!m_popup)
         m_popup = std::make_unique<platform::Menu>();
     if (m_popupCount >= kMaxItems)
-        fatalApiError("ekaddpopupitem - too many items");
+        platform::fatalApiError("ekaddpopupitem - too many items");
     m_popupValues[size_t(m_popupCount)] = value;
     const int item = ++m_popupCount;
     m_popup->appendItem(label, popupCommandId(item));

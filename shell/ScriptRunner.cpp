@@ -60,6 +60,13 @@ ScriptRunner::ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ScriptRunner::step);
+    // A dialog may find an answer wrong only when it takes it.
+    Automation::instance().setScriptErrorHandler([this](int lineNumber, const QString& why) { fail(lineNumber, why); });
+}
+
+ScriptRunner::~ScriptRunner()
+{
+    Automation::instance().setScriptErrorHandler(nullptr);
 }
 
 void ScriptRunner::start()
@@ -152,7 +159,7 @@ QString ScriptRunner::execute(const ScriptLine& line)
     if (verb == QLatin1String("resize"))
         return resizeCommand(args);
     if (verb == QLatin1String("answer"))
-        return answerCommand(args);
+        return answerCommand(args, line.number);
     if (verb == QLatin1String("dump"))
         return dumpCommand(args);
     if (verb == QLatin1String("snapshot"))
@@ -284,9 +291,10 @@ QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args)
     return {};
 }
 
-QString ScriptRunner::answerCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::answerCommand(const QList<ScriptWord>& args, int lineNumber)
 {
     ScriptAnswer answer;
+    answer.line = lineNumber;
     const QString kind = args.isEmpty() ? QString() : args[0].text;
     int v[3];
     static const QStringList buttons = { QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Abort"),

@@ -19,6 +19,7 @@ class ScriptRunner : public QObject {
     Q_OBJECT
 public:
     ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines);
+    ~ScriptRunner() override;
 
     void start();
     bool failed() const { return m_failed; }
@@ -34,7 +35,7 @@ private:
     QString fileCommand(const QList<ScriptWord>& args);
     QString mouseCommand(const QString& verb, const QList<ScriptWord>& args);
     QString dragCommand(const QList<ScriptWord>& args);
-    QString answerCommand(const QList<ScriptWord>& args);
+    QString answerCommand(const QList<ScriptWord>& args, int lineNumber);
     QString resizeCommand(const QList<ScriptWord>& args);
     QString dumpCommand(const QList<ScriptWord>& args);
     QString snapshotCommand(const QList<ScriptWord>& args);

@@ -1,12 +1,12 @@
 // Message box, file name, colour, help, title, About box and busy cursor.
 #include "ekapi_export.h"
 #include "platform/Automation.h"
+#include "platform/CallerText.h"
 #include "platform/ColourDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/MainWindow.h"
 #include "shell/AboutDlg.h"
 #include "shell/BusyFlag.h"
-#include "shell/CallerText.h"
 #include "shell/FileNameRequest.h"
 #include "shell/MainFrm.h"
 #include "shell/Services.h"
@@ -29,7 +29,7 @@ int valueFromColour(const QColor& colour)
 
 void openHelp(const char* helpFile)
 {
-    const QString name = textFromCaller(helpFile).trimmed();
+    const QString name = platform::textFromCaller(helpFile).trimmed();
     if (!platform::showHelpContents(platform::MainWindow::instance(), name))
         showShellError(QStringLiteral("Cannot open the help file %1.").arg(name));
 }
@@ -40,7 +40,7 @@ extern "C" {
 
 int ekmessagebox(const char* text, const int* boxType, const int* icon, const int* defaultButton)
 {
-    return messageBoxService(textFromCaller(text), *boxType, *icon, *defaultButton);
+    return messageBoxService(platform::textFromCaller(text), *boxType, *icon, *defaultButton);
 }
 EKAPI_FORTRAN_ALIAS(ekmessagebox)
 
@@ -64,7 +64,7 @@ int ekfilename(const int* save, char* name, const int* nameLength, const char* t
 
     const std::optional<QString> chosen = platform::chooseFile(platform::MainWindow::instance(), request);
     recordDialog(request.title, QString(), chosen ? Automation::quoted(*chosen) : QStringLiteral("cancel"));
-    copyToCaller(name, *nameLength, chosen ? chosen->toLocal8Bit() : QByteArray());
+    platform::copyToCaller(name, *nameLength, chosen ? chosen->toLocal8Bit() : QByteArray());
     return chosen ? 1 : 0;
 }
 EKAPI_FORTRAN_ALIAS(ekfilename)
@@ -105,7 +105,7 @@ EKAPI_FORTRAN_ALIAS(ekhelpindex)
 void eksettitle(const char* title)
 {
     if (auto* frame = qobject_cast<CMainFrame*>(platform::MainWindow::instance()))
-        frame->setUserTitle(textFromCaller(title));
+        frame->setUserTitle(platform::textFromCaller(title));
 }
 EKAPI_FORTRAN_ALIAS(eksettitle)
 

@@ -30,9 +30,7 @@ int showShellWarning(const QString& text)
 
 void recordDialog(const QString& caption, const QString& prompt, const QString& answer)
 {
-    using platform::Automation;
-    Automation::instance().record(QStringLiteral("dialog %1 %2 -> %3")
-                                      .arg(Automation::quoted(caption), Automation::quoted(prompt), answer));
+    platform::Automation::instance().recordDialog(caption, prompt, answer);
 }
 
 } // namespace shell

@@ -50,7 +50,8 @@ TEST_F(TextFiles, PiecesAndTrimming)
         { "UTF-8 counted in characters", QByteArray(98, 'x') + "\xc3\xa9\xc3\xa9\n",
           { repeated('x', 98) + QChar(0xe9), QString(QChar(0xe9)) },
           { repeated('x', 98) + QChar(0xe9), QString(QChar(0xe9)) } },
-        { "not UTF-8: Latin-1", "caf\xe9\n", { QStringLiteral("caf\u00e9") }, { QStringLiteral("caf\u00e9") } },
+        { "not UTF-8: Windows-1252", "caf\xe9 \x80\n", { QStringLiteral("caf\u00e9 \u20ac") },
+          { QStringLiteral("caf\u00e9 \u20ac") } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +99,15 @@ TEST_F(TextFiles, HugeAndBinaryFilesListTheirStartQuickly)
         EXPECT_LT(timer.elapsed(), 10000);
     }
     {
+        SCOPED_TRACE("a UTF-8 letter cut in two by the listed size");
+        const QByteArray letter("\xc3\xa9");
+        const QByteArray path = writeFile("cut.txt", letter + QByteArray(dialogs::kMostBytesListed - 3, 'y') + letter);
+        const std::optional<dialogs::TextFileLines> file = dialogs::readTextFileLines(path.constData(), TrimRule::Viewer);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->encoding, platform::CallerEncoding::Utf8);
+        EXPECT_EQ(file->lines.front().front(), QChar(0xe9));
+    }
+    {
         SCOPED_TRACE("every byte value");
         QByteArray binary;
         for (int round = 0; round < 40; ++round)
@@ -106,7 +116,7 @@ TEST_F(TextFiles, HugeAndBinaryFilesListTheirStartQuickly)
         const QByteArray path = writeFile("binary.bin", binary);
         const std::optional<dialogs::TextFileLines> file = dialogs::readTextFileLines(path.constData(), TrimRule::ListBox);
         ASSERT_TRUE(file);
-        EXPECT_EQ(file->encoding, QStringConverter::Latin1);
+        EXPECT_EQ(file->encoding, platform::CallerEncoding::Windows1252);
         for (const QString& line : file->lines)
             EXPECT_LE(line.size(), dialogs::kLongestPiece);
         // Nothing but line ends and trailing blanks is lost: every line end

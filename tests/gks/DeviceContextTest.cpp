@@ -89,7 +89,7 @@ TEST_F(DeviceContextTest, ClipRectangleExcludesRightAndBottom)
     EXPECT_EQ(dc.getPixel(-1, 0), kInvalidColour);
 }
 
-TEST_F(DeviceContextTest, PenStylesDashAndDot)
+TEST_F(DeviceContextTest, PenStylesDashDotAndInsideFrame)
 {
     const struct {
         int style;
@@ -101,6 +101,7 @@ TEST_F(DeviceContextTest, PenStylesDashAndDot)
         {PenStyle::DashDot, 55, 65},
         {PenStyle::DashDotDot, 65, 80},
         {PenStyle::Null, 0, 0},
+        {PenStyle::InsideFrame, 120, 121},
     };
     dc.setBackgroundMode(BackgroundMode::Transparent);
     for (const auto& c : cases) {

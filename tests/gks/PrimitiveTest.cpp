@@ -1,3 +1,4 @@
+#include "EncodingRows.h"
 #include "KernelFixture.h"
 
 #include "gks/gksLine.h"
@@ -14,6 +15,20 @@ protected:
         KernelTest::SetUp();
         view.paint(); // drawing area 641 x 481
         useTenThousandWindow();
+    }
+
+    // The view after a fresh start that draws only `bytes` with ektext.
+    QImage textPicture(const std::string& bytes, int textPath)
+    {
+        KernelTest::SetUp();
+        useTenThousandWindow();
+        setInt(eksettextpath, textPath);
+        const float height = 300, x = 500, y = 7000;
+        eksetcharheight(&height);
+        ektext(&x, &y, bytes.c_str());
+        view.image.fill(Qt::white);
+        view.paint();
+        return view.image.copy();
     }
 
     template <typename Object>
@@ -138,6 +153,39 @@ TEST_F(PrimitiveTest, UpdatesChangeTheRecordedObject)
     const int rectangle = ekrectangle(&x1, &x2, &x1, &x2);
     ekupdatepolygon(&rectangle, &colour);
     EXPECT_EQ(object<gksPolygon>(rectangle, gks::kPolygon).fillColour, 12);
+}
+
+TEST_F(PrimitiveTest, InsideFramePenDrawsALineSolid)
+{
+    const int line = polyline({1000, 9000}, {3000, 3000});
+    const int width = 1, colour = 1;
+    const auto paintWithStyle = [&](int style) {
+        ekupdateline(&line, &style, &width, &colour);
+        view.image.fill(Qt::white);
+        view.paint();
+        return view.image.copy();
+    };
+    const QImage solid = paintWithStyle(PenStyle::Solid);
+    EXPECT_EQ(paintWithStyle(PenStyle::InsideFrame), solid);
+    EXPECT_NE(paintWithStyle(PenStyle::Dot), solid) << "the line must show, and differ with its style";
+}
+
+// Each row's bytes must draw as the same text written in the other
+// encoding, across and down the page.
+TEST_F(PrimitiveTest, TextIsUtf8WhenItIsValidUtf8AndWindows1252Otherwise)
+{
+    const int across = 0, down = 3;
+    const QImage blank = textPicture("", across);
+    for (const EncodingRow& row : encodingRows()) {
+        if (row.otherEncoding.empty())
+            continue; // the same bytes either way: nothing to tell apart
+        for (int path : {across, down}) {
+            SCOPED_TRACE(std::string(row.name) + (path == down ? ", down" : ", across"));
+            const QImage drawn = textPicture(row.bytes, path);
+            EXPECT_NE(drawn, blank);
+            EXPECT_EQ(drawn, textPicture(row.otherEncoding, path));
+        }
+    }
 }
 
 TEST_F(PrimitiveTest, FindObjectChecksKindAndRange)

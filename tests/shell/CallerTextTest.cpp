@@ -1,4 +1,4 @@
-#include "shell/CallerText.h"
+#include "platform/CallerText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <string>
 
 namespace {
+
+using platform::CallerEncoding;
 
 TEST(CallerText, HandedBackTextIsBlankPaddedWithoutNulAndCutToTheBuffer)
 {
@@ -23,19 +25,63 @@ TEST(CallerText, HandedBackTextIsBlankPaddedWithoutNulAndCutToTheBuffer)
     for (const Case& c : cases) {
         char buffer[32];
         std::memset(buffer, '#', sizeof buffer);
-        shell::copyToCaller(buffer, c.length, QByteArray(c.text));
+        platform::copyToCaller(buffer, c.length, QByteArray(c.text));
         EXPECT_EQ(std::string(buffer, size_t(c.length)), c.expected) << c.text;
         EXPECT_EQ(buffer[c.length], '#') << "nothing may be written past the buffer";
     }
 }
 
-TEST(CallerText, ReadsUtf8OrLatin1AndStopsAtTheGivenSize)
+TEST(CallerText, ReadsUtf8ElseWindows1252AndStopsAtTheGivenSize)
 {
-    EXPECT_EQ(shell::textFromCaller("caf\xc3\xa9"), QStringLiteral("caf\u00e9"));
-    EXPECT_EQ(shell::textFromCaller("caf\xe9"), QStringLiteral("caf\u00e9"));
+    struct Case {
+        std::string bytes;
+        QString text;
+        CallerEncoding encoding;
+    };
+    const Case cases[] = {
+        { "plain", QStringLiteral("plain"), CallerEncoding::Utf8 },
+        { "caf\xc3\xa9", QStringLiteral("caf\u00e9"), CallerEncoding::Utf8 },
+        { "caf\xe9", QStringLiteral("caf\u00e9"), CallerEncoding::Windows1252 },
+        { "\x80\x8d\x9f", QStringLiteral("\u20ac\u008d\u0178"), CallerEncoding::Windows1252 },
+        // Looks like UTF-8 but is not: an overlong form and a lone lead byte.
+        { "\xc0\xaf", QStringLiteral("\u00c0\u00af"), CallerEncoding::Windows1252 },
+        { "\xe2\x82", QStringLiteral("\u00e2\u201a"), CallerEncoding::Windows1252 },
+    };
+    for (const Case& c : cases) {
+        const platform::CallerText read = platform::callerText(c.bytes.c_str());
+        EXPECT_EQ(read.text, c.text) << c.bytes;
+        EXPECT_EQ(read.encoding, c.encoding) << c.bytes;
+    }
     const char noNul[4] = { 'a', 'b', 'c', 'd' };
-    EXPECT_EQ(shell::textFromCaller(noNul, 3), QStringLiteral("abc"));
-    EXPECT_EQ(shell::textFromCaller("ab\0cd", 5), QStringLiteral("ab"));
+    EXPECT_EQ(platform::textFromCaller(noNul, 3), QStringLiteral("abc"));
+    EXPECT_EQ(platform::textFromCaller("ab\0cd", 5), QStringLiteral("ab"));
+}
+
+TEST(CallerText, EveryByteComesBackAsItWentIn)
+{
+    QByteArray everyByte;
+    for (int byte = 1; byte < 256; ++byte)
+        everyByte.append(char(byte));
+    const platform::CallerText read = platform::callerText(everyByte.constData());
+    ASSERT_EQ(read.encoding, CallerEncoding::Windows1252);
+    EXPECT_EQ(platform::encodeForCaller(read.text, read.encoding), everyByte);
+}
+
+TEST(CallerText, TextThatWindows1252CannotHoldGoesBackAsUtf8)
+{
+    EXPECT_EQ(platform::encodeForCaller(QStringLiteral("caf\u00e9 \u20ac"), CallerEncoding::Windows1252),
+              QByteArray("caf\xe9 \x80"));
+    EXPECT_EQ(platform::encodeForCaller(QStringLiteral("\u03a9 caf\u00e9"), CallerEncoding::Windows1252),
+              QByteArray("\xce\xa9 caf\xc3\xa9"));
+    EXPECT_EQ(platform::encodeForCaller(QStringLiteral("caf\u00e9"), CallerEncoding::Utf8), QByteArray("caf\xc3\xa9"));
+}
+
+TEST(CallerText, CharactersAreSequencesInUtf8AndBytesOtherwise)
+{
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(platform::callerCharacters("a\xc3\xa9\xe2\x82\xac"), (Pieces{ "a", "\xc3\xa9", "\xe2\x82\xac" }));
+    EXPECT_EQ(platform::callerCharacters("a\xe9\x80"), (Pieces{ "a", "\xe9", "\x80" }));
+    EXPECT_TRUE(platform::callerCharacters("").empty());
 }
 
 } // namespace

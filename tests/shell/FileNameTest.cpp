@@ -131,6 +131,45 @@ TEST(FileNameRequest, ReadsFiltersFromFixedElementsAndHonoursNone)
     EXPECT_EQ(shell::fileNameRequest(arguments).initialName, QStringLiteral("report.dat"));
 }
 
+TEST(FileNameRequest, FiltersShowEachPatternOnceAndStarDotStarMatchesEveryFile)
+{
+    struct Case {
+        const char* description;
+        const char* pattern;
+        const char* filter;
+    };
+    const Case cases[] = {
+        { "Library Files", "*.lib", "Library Files (*.lib)" },
+        { "Library Files (*.lib)", "*.lib", "Library Files (*.lib)" },
+        { "Sources (*.f;*.f90)", "*.f;*.f90", "Sources (*.f *.f90)" },
+        { "Sources (*.f *.f90)", "*.f90;*.f", "Sources (*.f90 *.f)" },
+        { "Libraries (*.lib)", "*.lib;*.a", "Libraries (*.lib) (*.lib *.a)" },
+        { "All Files", "*.*", "All Files (*)" },
+        { "All Files (*.*)", "*.*", "All Files (*)" },
+        { "Data and all", "*.dat;*.*", "Data and all (*.dat *)" },
+    };
+    for (const Case& c : cases) {
+        char name[256] = "NONE";
+        char descriptions[30] = {};
+        char patterns[30] = {};
+        std::strncpy(descriptions, c.description, sizeof descriptions - 1);
+        std::strncpy(patterns, c.pattern, sizeof patterns - 1);
+        shell::FileNameArguments arguments;
+        arguments.name = name;
+        arguments.nameLength = 256;
+        arguments.title = "Open";
+        arguments.defaultExtension = "";
+        arguments.initialDirectory = "";
+        arguments.filterCount = 1;
+        arguments.descriptions = descriptions;
+        arguments.descriptionLength = 30;
+        arguments.patterns = patterns;
+        arguments.patternLength = 30;
+        EXPECT_EQ(shell::fileNameRequest(arguments).filters.join(QLatin1Char('|')).toStdString(), c.filter)
+            << c.description << " / " << c.pattern;
+    }
+}
+
 TEST(ColourConversion, ComponentsTruncateAndKeepTheirLowByte)
 {
     struct Case {

@@ -5,7 +5,16 @@
 #include "platform/MessageBox.h"
 #include "shell/Services.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,6 +53,7 @@ protected:
     {
         Automation::instance().clearAnswers();
         Automation::instance().setScripted(false);
+        Automation::instance().setScriptErrorHandler(nullptr);
     }
     static void queueButton(const char* name)
     {
@@ -83,6 +93,80 @@ TEST_F(ScriptedBox, EscapeMeansCancelOrOkAndANameTheBoxLacksIsPassedOver)
     queueButton("Yes");
     queueButton("Retry");
     EXPECT_EQ(show(4, 1, 1), 6) << "Yes is no button of a Retry/Cancel box";
+}
+
+TEST_F(ScriptedBox, CancelForABoxWithoutCancelOrOkIsAScriptErrorNamingItsButtons)
+{
+    std::vector<std::pair<int, QString>> errors;
+    Automation::instance().setScriptErrorHandler([&errors](int line, const QString& why) { errors.emplace_back(line, why); });
+    const struct {
+        int type;
+        const char* why;
+    } cases[] = {
+        { 5, "the message box has no Cancel: answer Yes or No" },
+        { 1, "the message box has no Cancel: answer Abort, Retry or Ignore" },
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        ScriptAnswer cancel;
+        cancel.line = 7;
+        Automation::instance().queueAnswer(cancel);
+        EXPECT_EQ(show(c.type, 3, 1), 0) << c.type;
+        EXPECT_EQ(errors, (std::vector<std::pair<int, QString>>{ { 7, QString::fromLatin1(c.why) } })) << c.type;
+    }
+    errors.clear();
+    queueCancel();
+    EXPECT_EQ(show(6, 3, 1), 2) << "a box with Cancel takes it";
+    EXPECT_TRUE(errors.empty());
+}
+
+// A person at the box: Escape or the close box, then, if the box is still
+// up, a click on one of its buttons.
+TEST(MessageBoxForAPerson, EscapeAndTheCloseBoxEndOnlyABoxWithCancelOrOk)
+{
+    namespace mb = platform::mb;
+    namespace id = platform::id;
+    enum class Dismissal { Escape, CloseBox };
+    struct Case {
+        unsigned flags;
+        Dismissal dismissal;
+        QMessageBox::StandardButton clickedAfter; // NoButton: the box must have closed
+        int result;
+    };
+    const Case cases[] = {
+        { mb::YesNo, Dismissal::Escape, QMessageBox::Yes, id::Yes },
+        { mb::YesNo, Dismissal::CloseBox, QMessageBox::Yes, id::Yes },
+        { mb::AbortRetryIgnore, Dismissal::Escape, QMessageBox::Retry, id::Retry },
+        { mb::AbortRetryIgnore, Dismissal::CloseBox, QMessageBox::Retry, id::Retry },
+        { mb::YesNoCancel, Dismissal::CloseBox, QMessageBox::NoButton, id::Cancel },
+        { mb::OkCancel, Dismissal::Escape, QMessageBox::NoButton, id::Cancel },
+        { mb::RetryCancel, Dismissal::Escape, QMessageBox::NoButton, id::Cancel },
+        { mb::Ok, Dismissal::Escape, QMessageBox::NoButton, id::Ok },
+        { mb::Ok, Dismissal::CloseBox, QMessageBox::NoButton, id::Ok },
+    };
+    for (const Case& c : cases) {
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&c, &stayedOpen] {
+            QMessageBox* box = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
+                    box = shown;
+            ASSERT_NE(box, nullptr);
+            if (c.dismissal == Dismissal::Escape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+            } else {
+                box->close();
+            }
+            stayedOpen = box->isVisible();
+            // Whatever happened, the box must end so that the test goes on.
+            if (stayedOpen)
+                (c.clickedAfter != QMessageBox::NoButton ? box->button(c.clickedAfter) : box->buttons().front())->click();
+        });
+        const int result = platform::messageBox(nullptr, QStringLiteral("EkAPI"), QStringLiteral("Question?"), c.flags);
+        EXPECT_EQ(stayedOpen, c.clickedAfter != QMessageBox::NoButton) << c.flags;
+        EXPECT_EQ(result, c.result) << c.flags;
+    }
 }
 
 } // namespace

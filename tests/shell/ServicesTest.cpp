@@ -32,6 +32,15 @@ TEST(Services, AboutBoxIsAnsweredOrCancelled)
     EXPECT_EQ(r.transcript[size_t(unanswered + 1)], "dialog \"About EkAPI\" \"EkAPI Version 1.0\" -> cancel");
 }
 
+TEST(Services, CancelForABoxWithoutCancelIsAScriptError)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer cancel\nmenu \"Services/Ask\"\nmenu \"Services/Title\"\n", dir);
+    EXPECT_EQ(r.child.exitStatus, 2) << r.text();
+    EXPECT_TRUE(r.has("error 1 \"the message box has no Cancel: answer Yes or No\"")) << r.text();
+    EXPECT_FALSE(r.has("title \"Custom title\"")) << "the script stops at the error";
+}
+
 TEST(Services, MissingHelpFileIsReportedNotFatal)
 {
     TempDir dir;

@@ -1,5 +1,6 @@
 // A user program in C++ for the shell's tests. EKAPI_TEST_SCENARIO picks
 // what its entry routines do; every scenario is small enough to read whole.
+#include "EncodingRows.h"
 #include "ekapi.h"
 #include "shell/UserProgram.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace {
+
+constexpr int kFirstTextValue = 501;
 
 std::string scenario()
 {
@@ -67,11 +70,41 @@ const std::map<std::string, std::function<void()>>& misuses()
     return table;
 }
 
+// One item for each text of the encoding rows, its label the text itself.
+void buildTextsMenu()
+{
+    const int texts = ekaddpulldown("Texts");
+    for (size_t row = 0; row < encodingRows().size(); ++row) {
+        int v = kFirstTextValue + int(row);
+        ekaddmenuitem(&texts, encodingRows()[row].bytes.c_str(), &v);
+    }
+}
+
+// Shows the text in a message box, offers it in the string dialog, and shows
+// the bytes that came back, in hexadecimal.
+void showAndEditText(const std::string& text)
+{
+    say(text);
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
+    int length = int(sizeof buffer);
+    ekstringdlg("Edit", buffer, &length);
+    std::string returned(buffer, sizeof buffer);
+    returned.erase(returned.find_last_not_of(' ') + 1);
+    std::string hex = "returned";
+    for (unsigned char byte : returned) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, " %02x", byte);
+        hex += digits;
+    }
+    say(hex);
+}
+
 void buildServicesMenu()
 {
     const int services = ekaddpulldown("Services");
-    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle" };
-    for (int i = 0; i < 5; ++i) {
+    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle", "Ask" };
+    for (int i = 0; i < 6; ++i) {
         int v = 401 + i;
         ekaddmenuitem(&services, labels[i], &v);
     }
@@ -134,6 +167,8 @@ void iniStp()
         buildServicesMenu();
     if (name == "draw")
         buildDrawMenu();
+    if (name == "encodings")
+        buildTextsMenu();
 }
 
 void menu(int* pulldown, int* item, int* value)
@@ -152,6 +187,8 @@ void menu(int* pulldown, int* item, int* value)
         const int p = ekaddpulldown("Again");
         ekaddmenuitem(&p, "Only", &v);
     }
+    if (scenario() == "encodings" && *value >= kFirstTextValue)
+        showAndEditText(encodingRows().at(size_t(*value - kFirstTextValue)).bytes);
     switch (*value) {
     case 401: eksettitle("Custom title"); break;
     case 402: ekabout(); break;
@@ -160,6 +197,11 @@ void menu(int* pulldown, int* item, int* value)
     case 405: ekremovebusycursor(); break;
     case 501: drawTwoLines(); break;
     case 502: recolourFirstLine(); break;
+    case 406: {
+        int yesNo = 5, question = 3, first = 1;
+        ekmessagebox("Go on?", &yesNo, &question, &first);
+        break;
+    }
     }
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace shell {
+namespace platform {
 
 // The one way an API routine rejects its arguments: the message goes to the
 // transcript and to standard error, a stop box captioned "EkAPI" shows it
@@ -10,4 +10,4 @@ namespace shell {
 // non-zero status. EKEXIT is not called and nothing is saved.
 [[noreturn]] void fatalApiError(std::string_view message);
 
-} // namespace shell
+} // namespace platform

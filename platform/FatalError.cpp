@@ -1,4 +1,4 @@
-#include "shell/FatalError.h"
+#include "platform/FatalError.h"
 
 #include "platform/Automation.h"
 #include "platform/MainWindow.h"
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace shell {
+namespace platform {
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 // platform with no screen, where it would wait for ever.
 bool personCanSeeBox()
 {
-    if (!qApp || platform::Automation::instance().scripted())
+    if (!qApp || Automation::instance().scripted())
         return false;
     const QString platformName = QGuiApplication::platformName();
     return platformName != QLatin1String("offscreen") && platformName != QLatin1String("minimal");
@@ -28,15 +28,15 @@ bool personCanSeeBox()
 void fatalApiError(std::string_view message)
 {
     const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
-    platform::Automation& automation = platform::Automation::instance();
-    automation.record(QStringLiteral("fatal ") + platform::Automation::quoted(text));
+    Automation& automation = Automation::instance();
+    automation.record(QStringLiteral("fatal ") + Automation::quoted(text));
     automation.flush();
     std::fprintf(stderr, "EkAPI: %.*s\n", int(message.size()), message.data());
     std::fflush(stderr);
     if (personCanSeeBox())
-        QMessageBox::critical(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text);
+        QMessageBox::critical(MainWindow::instance(), QStringLiteral("EkAPI"), text);
     std::fflush(stdout);
     std::_Exit(3);
 }
 
-} // namespace shell
+} // namespace platform
