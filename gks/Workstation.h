@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/GdiObjects.h"
+
+#include <functional>
 #include <memory>
 
 class DeviceContext;
@@ -23,6 +26,19 @@ public:
     // drawing (pixel routines, rubber bands); what it draws reaches the screen
     // at the next paint, without a drawing pass. Destroy it after the call.
     virtual std::unique_ptr<DeviceContext> clientContext() = 0;
+
+    // Rubber bands. A drawing context on the framebuffer as it stands: no
+    // drawing pass is run first (the cursors draw a band that is up again
+    // after every pass), and nothing is shown until showChanged.
+    virtual std::unique_ptr<DeviceContext> bandContext();
+    // Copies the rectangle of the framebuffer to the screen, without a pass.
+    virtual void showChanged(const DeviceRect&) { }
+    // The cross-hair cursor's mouse shape over the view, or the ordinary one.
+    virtual void showCrossCursor(bool on) { (void)on; }
+    // Runs a private loop that passes on only mouse input over the view (to
+    // the cursor framework) until `stillWaiting` says no more. A workstation
+    // that has no input returns at once.
+    virtual void waitForInput(const std::function<bool()>& stillWaiting) { (void)stillWaiting; }
 };
 
 } // namespace gks

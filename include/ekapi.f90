@@ -240,6 +240,37 @@ module ekapi
       integer, intent(out) :: colour
     end subroutine
 
+    ! ---- Cursor input ----
+    subroutine ekcursormode(ws, mode, params, value)
+      integer, intent(in) :: ws, mode, value
+      real, intent(in) :: params(*)
+    end subroutine
+    subroutine eklocatepoint(ws, x, y)
+      integer, intent(in) :: ws
+      real, intent(out) :: x, y
+    end subroutine
+    subroutine eklocatebox(ws, x1, y1, x2, y2)
+      integer, intent(in) :: ws
+      real, intent(out) :: x1, y1, x2, y2
+    end subroutine
+    subroutine eklocatecircle(ws, xc, yc, r)
+      integer, intent(in) :: ws
+      real, intent(out) :: xc, yc, r
+    end subroutine
+    subroutine eklocateline(ws, x1, y1, x2, y2)
+      integer, intent(in) :: ws
+      real, intent(out) :: x1, y1, x2, y2
+    end subroutine
+    subroutine eklocatefixedbox(ws, x1, y1, x2, y2)
+      integer, intent(in) :: ws
+      real, intent(inout) :: x1, y1, x2, y2
+    end subroutine
+    integer function ekdigitise(ws, xs, ys, maxn, n)
+      integer, intent(in) :: ws, maxn
+      real, intent(out) :: xs(*), ys(*)
+      integer, intent(out) :: n
+    end function
+
     ! ---- Input dialogs ----
     ! A cancelled dialog returns -999 (ekintdlg), -999.0 (ekrealdlg) or 0
     ! (eklistboxdlg); ekstringdlg and ekfilelistboxdlg then leave their

@@ -112,6 +112,24 @@ void eksetpixel(const short* x, const short* y, const unsigned short* colour);
 void ekgetpixel(const short* x, const short* y, short* colour);
 void ekgetpixelworld(const int* workstation, const float* x, const float* y, const int* unused, int* colour);
 
+/* ---- Cursor input ---- */
+/* Continuous mode: mode 1 cross hair, 2 box, 3 circle, 4 straight line,
+   5 fixed-size box (parameters: width and height in world units), 6 digitised
+   polyline; any other mode switches cursor input off. Each input the user
+   finishes in the view is handed to EKCURSOR(kind, n, xs, ys, radius, value). */
+void ekcursormode(const int* workstation, const int* mode, const float* parameters, const int* value);
+/* Locators: each waits until the user has finished one input in the view and
+   returns it in world coordinates. Meanwhile only mouse input over the view
+   is taken; menus, keys and closing the window do nothing. */
+void eklocatepoint(const int* workstation, float* x, float* y);
+void eklocatebox(const int* workstation, float* x1, float* y1, float* x2, float* y2);
+void eklocatecircle(const int* workstation, float* xc, float* yc, float* r);
+void eklocateline(const int* workstation, float* x1, float* y1, float* x2, float* y2);
+/* The box is |x2 - x1| by |y2 - y1|; its placed corners replace the four values. */
+void eklocatefixedbox(const int* workstation, float* x1, float* y1, float* x2, float* y2);
+/* Keeps the first maxn points of the polyline; returns their number, also in n. */
+int ekdigitise(const int* workstation, float* xs, float* ys, const int* maxn, int* n);
+
 /* ---- Input dialogs ---- */
 /* Modal dialogs that ask the user for a value or a choice. A cancelled dialog
    (Escape, or the close box) is no error: ekintdlg returns -999, ekrealdlg

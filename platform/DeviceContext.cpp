@@ -2,6 +2,8 @@
 
 #include "platform/CallerText.h"
 #include "platform/FontMapper.h"
+#include "platform/PixelLine.h"
+#include "platform/PixelMask.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -236,6 +238,105 @@ struct DeviceContext::Impl {
         painter.restore();
     }
 
+    // Rubber bands are one-pixel lines in invert mode on the framebuffer:
+    // those flip the image's pixels directly, at a cost that follows the
+    // length of the lines and not the area they span.
+    bool invertsPixelsDirectly() const
+    {
+        return rasterOp == RasterOp::Invert && image
+            && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32)
+            && pen->style == PenStyle::Solid && pen->width <= 1;
+    }
+
+    // Flips the pixel unless it lies outside the device or the clip, or
+    // `covered` holds it already (it is added otherwise).
+    void invertOnce(int x, int y, PixelMask& covered)
+    {
+        if (insideClip(x, y) && covered.add(x, y))
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+    }
+
+    void beginDirectInversion()
+    {
+        pixels = image->bits();
+        bytesPerLine = image->bytesPerLine();
+    }
+
+    // The rectangle the pixels may be flipped in: the device and the clip.
+    QRect writableArea() const
+    {
+        const QRect deviceArea(0, 0, device.width(), device.height());
+        return clip ? deviceArea.intersected(*clip) : deviceArea;
+    }
+
+    void invertRow(int y, int fromX, int toX, const QRect& area)
+    {
+        if (y < area.top() || y > area.bottom())
+            return;
+        QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
+        for (int x = std::max(fromX, area.left()), last = std::min(toX, area.right()); x <= last; ++x)
+            row[x] ^= 0x00FFFFFFu;
+    }
+
+    void invertColumn(int x, int fromY, int toY, const QRect& area)
+    {
+        if (x < area.left() || x > area.right())
+            return;
+        for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+    }
+
+    // A closed axis-parallel rectangle (a box band) whose sides meet only at
+    // its four corners: each side is inverted once, corners with the rows,
+    // without a mask. False for any other figure.
+    bool invertedAsFrame(std::span<const DevicePoint> p)
+    {
+        if (p.size() != 5 || p[4] != p[0])
+            return false;
+        const bool sidesVerticalFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+        const bool sidesHorizontalFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+        if (!sidesVerticalFirst && !sidesHorizontalFirst)
+            return false;
+        const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
+        const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+        if (left == right || top == bottom)
+            return false; // sides on top of each other
+        const QRect area = writableArea();
+        beginDirectInversion();
+        invertRow(top, left, right, area);
+        invertRow(bottom, left, right, area);
+        invertColumn(left, top + 1, bottom - 1, area);
+        invertColumn(right, top + 1, bottom - 1, area);
+        return true;
+    }
+
+    // Each pixel of the lines through `points` is flipped once, where
+    // strokes meet or cross as well.
+    void invertThinPolyline(std::span<const DevicePoint> points)
+    {
+        if (invertedAsFrame(points))
+            return;
+        // Drawing happens on the GUI thread only.
+        static PixelMask scratch;
+        static std::vector<DevicePoint> flipped;
+        if (scratch.width() != device.width() || scratch.height() != device.height())
+            scratch.reset(device.width(), device.height());
+        beginDirectInversion();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            forEachLinePixel(points[i - 1], points[i], [&](int x, int y) {
+                if (insideClip(x, y) && scratch.add(x, y)) {
+                    reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+                    flipped.push_back(DevicePoint{x, y});
+                }
+            });
+        for (const DevicePoint& p : flipped)
+            scratch.remove(p.x, p.y);
+        flipped.clear();
+    }
+
+    uchar* pixels = nullptr;
+    qsizetype bytesPerLine = 0;
+
     static QPen recoloured(QPen p)
     {
         p.setColor(Qt::white);
@@ -429,6 +530,12 @@ void DeviceContext::moveTo(int x, int y)
 void DeviceContext::lineTo(int x, int y)
 {
     const QPoint from = d->current, to(x, y);
+    if (d->invertsPixelsDirectly()) {
+        const DevicePoint ends[2] = {{from.x(), from.y()}, {x, y}};
+        d->invertThinPolyline(ends);
+        d->current = to;
+        return;
+    }
     d->drawFigure([&] { return QRect(from, to).normalized(); }, Qt::NoBrush,
                   [&](QPainter& painter) { painter.drawLine(from, to); });
     d->current = to;
@@ -438,6 +545,10 @@ void DeviceContext::polyline(std::span<const DevicePoint> points)
 {
     if (points.size() < 2)
         return;
+    if (d->invertsPixelsDirectly()) {
+        d->invertThinPolyline(points);
+        return;
+    }
     const QPoint* qtPoints = Impl::toQPoints(points);
     const int count = int(points.size());
     d->drawFigure([&] { return boundsOf(points); }, Qt::NoBrush,
@@ -512,6 +623,14 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     const QPointF origin(left, baseline - shaped.ascent);
     for (const QGlyphRun& run : shaped.runs)
         d->painter.drawGlyphRun(origin, run);
+}
+
+void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered)
+{
+    if (!d->invertsPixelsDirectly())
+        return;
+    d->beginDirectInversion();
+    forEachLinePixel(from, to, [&](int x, int y) { d->invertOnce(x, y, covered); });
 }
 
 ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)

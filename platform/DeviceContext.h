@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class PixelMask;
 class QPaintDevice;
 
 // A drawing context with the semantics of a Windows device context, drawn
@@ -69,6 +70,14 @@ public:
     // The characters of such a text, each as the bytes that make it up, as
     // the selected font reads them: one byte each for a symbol face.
     std::vector<std::string_view> characters(std::string_view text);
+
+    // Inverts the pixels of the line from `from` to `to` that `covered` does
+    // not hold yet, and adds them to it: a figure built up line by line this
+    // way shows exactly the pixels that drawing it whole as one polyline in
+    // invert mode with a one-pixel pen shows, at the cost of the new line
+    // only. `covered` has the size of the device. Does nothing unless the
+    // context draws on an image in invert mode.
+    void invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered);
 
     // Both answer kInvalidColour for a pixel outside the device or the clip,
     // and on devices whose pixels cannot be read back (printers).

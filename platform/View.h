@@ -18,6 +18,14 @@ public:
     void invalidate();
     // The framebuffer changed by immediate drawing: repaint without a pass.
     void framebufferChanged();
+    // Only this rectangle of the framebuffer changed (a rubber band moved):
+    // just that part of the widget is repainted, without a pass.
+    void framebufferChanged(const QRect& rect);
+
+    // While held, paints copy the framebuffer as it is: no drawing pass runs
+    // and a new size is not taken on. Releasing catches up on both.
+    void holdPasses(bool held);
+    bool passesHeld() const { return m_passesHeld; }
 
     // Brings the framebuffer up to date (running a pass if one is due) and
     // returns it.
@@ -42,8 +50,14 @@ protected:
 private:
     void renderIfDue();
 
+    // The part of the widget the framebuffer does not reach while passes are
+    // held after the widget grew.
+    void paintBeyondFramebuffer(QPainter& painter, const QRect& rect);
+
     QImage m_framebuffer;
     bool m_passDue = true;
+    bool m_passesHeld = false;
+    bool m_rendering = false;
 };
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "shell/EkAPIView.h"
 
 #include "cursor/CursorHooks.h"
+#include "cursor/ShellCalls.h"
 #include "gks/DisplayPasses.h"
 #include "platform/DeviceContext.h"
+#include "platform/MouseInputLoop.h"
 #include "shell/BusyFlag.h"
 #include "shell/UserCalls.h"
 
@@ -12,6 +14,7 @@ CEkAPIView::CEkAPIView(QWidget* parent)
     : platform::View(parent)
 {
     gks::SetWorkstation(this);
+    cursor::InstallCursorFramework({&callCursor, [] { g_busyFlag = 0; }});
 }
 
 std::unique_ptr<DeviceContext> CEkAPIView::clientContext()
@@ -23,10 +26,38 @@ std::unique_ptr<DeviceContext> CEkAPIView::clientContext()
     return std::make_unique<DeviceContext>(framebuffer());
 }
 
+std::unique_ptr<DeviceContext> CEkAPIView::bandContext()
+{
+    if (framebuffer().isNull())
+        return nullptr;
+    return std::make_unique<DeviceContext>(framebuffer());
+}
+
+void CEkAPIView::showChanged(const DeviceRect& rect)
+{
+    framebufferChanged(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+}
+
+void CEkAPIView::showCrossCursor(bool on)
+{
+    if (on)
+        setCursor(Qt::CrossCursor);
+    else if (cursor().shape() == Qt::CrossCursor)
+        unsetCursor();
+}
+
+void CEkAPIView::waitForInput(const std::function<bool()>& stillWaiting)
+{
+    platform::runMouseInputLoop(*this, stillWaiting);
+}
+
 void CEkAPIView::drawFramebuffer(QImage& framebuffer)
 {
-    DeviceContext dc(framebuffer);
-    gks::DrawDisplay(dc, *this, m_firstPaint);
+    {
+        DeviceContext dc(framebuffer);
+        gks::DrawDisplay(dc, *this, m_firstPaint);
+    }
+    cursor::CursorRedrawBand();
 }
 
 void CEkAPIView::painted()

@@ -6,8 +6,9 @@
 namespace shell {
 
 // The view: the drawing pass renders the graphics kernel's segments into its
-// framebuffer, its first paint calls EKINISTP, and left-button input goes to
-// the cursor framework unless the busy flag is set.
+// framebuffer (and a rubber band that is up on top), its first paint calls
+// EKINISTP, and left-button input goes to the cursor framework unless the
+// busy flag is set.
 class CEkAPIView : public platform::View, public gks::Workstation {
     Q_OBJECT
 public:
@@ -18,6 +19,10 @@ public:
     int clientWidth() const override { return width(); }
     int clientHeight() const override { return height(); }
     std::unique_ptr<DeviceContext> clientContext() override;
+    std::unique_ptr<DeviceContext> bandContext() override;
+    void showChanged(const DeviceRect& rect) override;
+    void showCrossCursor(bool on) override;
+    void waitForInput(const std::function<bool()>& stillWaiting) override;
 
     bool firstPaintDone() const { return !m_firstPaint; }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -24,7 +26,9 @@ qsizetype readQuoted(const QString& line, qsizetype i, QString& text)
     return -1;
 }
 
-std::optional<QList<ScriptWord>> splitLine(const QString& line)
+// Splits a line into its words; `end` becomes where its command ends (at a
+// comment or the end of the line).
+std::optional<QList<ScriptWord>> splitLine(const QString& line, qsizetype& end)
 {
     QList<ScriptWord> words;
     qsizetype i = 0;
@@ -47,6 +51,7 @@ std::optional<QList<ScriptWord>> splitLine(const QString& line)
             words << word;
         }
     }
+    end = std::min(i, line.size());
     return words;
 }
 
@@ -60,14 +65,15 @@ std::optional<QList<ScriptLine>> parseScript(const QString& text, QString* error
         QString raw = rawLines[n];
         if (raw.endsWith(QLatin1Char('\r')))
             raw.chop(1);
-        const std::optional<QList<ScriptWord>> words = splitLine(raw);
+        qsizetype end = 0;
+        const std::optional<QList<ScriptWord>> words = splitLine(raw, end);
         if (!words) {
             *error = QStringLiteral("unterminated quoted text");
             *errorLine = n + 1;
             return std::nullopt;
         }
         if (!words->isEmpty())
-            lines << ScriptLine { n + 1, *words };
+            lines << ScriptLine { n + 1, *words, raw.left(end).trimmed() };
     }
     return lines;
 }

@@ -17,6 +17,7 @@ struct ScriptWord {
 struct ScriptLine {
     int number = 0; // 1-based line of the script file
     QList<ScriptWord> words;
+    QString text; // the command as written, without its comment and outer blanks
 };
 
 // Splits a script into its command lines: one command a line, `#` starting a

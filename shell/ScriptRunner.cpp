@@ -148,6 +148,13 @@ QString ScriptRunner::execute(const ScriptLine& line)
 {
     const QString verb = line.words.first().text;
     const QList<ScriptWord> args = line.words.mid(1);
+    // While a locator waits for the mouse, a menu pick or a File command
+    // does nothing, as it would for a person; the script goes on.
+    if ((verb == QLatin1String("menu") || verb == QLatin1String("file")) && platform::InputWait::waitingCount() > 0) {
+        Automation::instance().record(
+            QStringLiteral("ignored %1 %2").arg(line.number).arg(Automation::quoted(line.text)));
+        return {};
+    }
     if (verb == QLatin1String("menu"))
         return menuCommand(args);
     if (verb == QLatin1String("file"))

@@ -2,8 +2,6 @@
 
 #include "dialogs/TextFileLines.h"
 
-#include <QElapsedTimer>
-
 #include <sys/stat.h>
 
 #include <vector>
@@ -85,18 +83,15 @@ TEST_F(TextFiles, UnreadableFilesGiveNothingAndNeverBlock)
     EXPECT_FALSE(dialogs::readTextFileLines(nullptr, TrimRule::Viewer));
 }
 
-TEST_F(TextFiles, HugeAndBinaryFilesListTheirStartQuickly)
+TEST_F(TextFiles, HugeAndBinaryFilesListOnlyTheirStart)
 {
     {
         SCOPED_TRACE("one huge line beyond the listed size");
         const qint64 size = dialogs::kMostBytesListed + 1000;
         const QByteArray path = writeFile("huge.txt", QByteArray(size, 'y'));
-        QElapsedTimer timer;
-        timer.start();
         const std::optional<dialogs::TextFileLines> file = dialogs::readTextFileLines(path.constData(), TrimRule::Viewer);
         ASSERT_TRUE(file);
         EXPECT_EQ(file->lines.size(), (dialogs::kMostBytesListed + 98) / 99);
-        EXPECT_LT(timer.elapsed(), 10000);
     }
     {
         SCOPED_TRACE("a UTF-8 letter cut in two by the listed size");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/GdiObjects.h"
+
+#include <functional>
+
+class DeviceContext;
+
+namespace cursor {
+
+// The drawing context of the rubber-band cursors: the view's framebuffer,
+// reached afresh for every drawing through the workstation, so that a
+// drawing pass or a resize in between never finds it held. Each drawing
+// shows only the rectangle it changed.
+class BandCanvas {
+public:
+    // Runs `draw` on the framebuffer as it stands (no drawing pass first),
+    // then has the rectangle `changed` copied to the screen. Does nothing
+    // while there is no view or no framebuffer yet.
+    void paint(const DeviceRect& changed, const std::function<void(DeviceContext&)>& draw);
+};
+
+// The rectangle that holds the points, widened by the pixel a line may
+// reach beyond its ends.
+DeviceRect boundsAround(const DevicePoint* points, std::size_t count);
+
+} // namespace cursor

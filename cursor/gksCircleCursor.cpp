@@ -1,0 +1,80 @@
+#include "cursor/gksCircleCursor.h"
+
+#include "cursor/BandCanvas.h"
+#include "gks/GraphicsState.h"
+
+#include <cmath>
+
+namespace cursor {
+
+namespace {
+
+// Halves go away from zero.
+int nearest(double v)
+{
+    return int(v > 0 ? v + 0.5 : v - 0.5);
+}
+
+} // namespace
+
+gksCircleCursor::gksCircleCursor(int mode, const float* parameters, int value, int notify)
+    : gksCursor(mode, parameters, value, notify)
+{
+    const double pi = 4.0 * std::atan(1.0);
+    int i = 0;
+    for (double a = 0.0; a < 360.01 && i < kVertices; a += 5.0, ++i) {
+        cosTable[i] = float(std::cos(a * pi / 180.0));
+        sinTable[i] = float(std::sin(a * pi / 180.0));
+    }
+}
+
+void gksCircleCursor::LButtonDown(BandCanvas* dc, int x, int y)
+{
+    if (active)
+        Draw(dc);
+    points.assign(1, DevicePoint{x, y});
+    rim = DevicePoint{x, y};
+    active = 1;
+    Draw(dc);
+}
+
+void gksCircleCursor::MouseMove(BandCanvas* dc, int x, int y)
+{
+    if (!active)
+        return;
+    Draw(dc);
+    rim = DevicePoint{x, y};
+    Draw(dc);
+}
+
+void gksCircleCursor::LButtonUp(BandCanvas* dc, int, int)
+{
+    if (!active)
+        return;
+    Draw(dc);
+    const gks::Transformation& mapping = gks::State().mapping;
+    const double cx = mapping.deviceToWorldX(points[0].x), cy = mapping.deviceToWorldY(points[0].y);
+    const double rx = mapping.deviceToWorldX(rim.x), ry = mapping.deviceToWorldY(rim.y);
+    radius = float(std::sqrt((cx - rx) * (cx - rx) + (cy - ry) * (cy - ry)));
+    active = 0;
+    Complete();
+}
+
+void gksCircleCursor::Draw(BandCanvas* dc)
+{
+    if (!dc)
+        return;
+    const double dx = double(points[0].x) - rim.x, dy = double(points[0].y) - rim.y;
+    const int r = gks::clampedTruncate(std::sqrt(dx * dx + dy * dy));
+    if (r < 1)
+        return;
+    DevicePoint polygon[kVertices];
+    for (int i = 0; i < kVertices; ++i)
+        polygon[i] = DevicePoint{points[0].x + nearest(cosTable[i] * double(r)),
+                                 points[0].y + nearest(sinTable[i] * double(r))};
+    dc->paint(boundsAround(polygon, kVertices), [&](DeviceContext& context) {
+        DrawInverted(context, [&](DeviceContext& c) { c.polyline(polygon); });
+    });
+}
+
+} // namespace cursor

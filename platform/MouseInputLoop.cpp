@@ -1,0 +1,100 @@
+#include "platform/MouseInputLoop.h"
+
+#include "platform/InputWait.h"
+#include "platform/View.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+bool isMouseInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a person does to give a command: none of it is carried out while the
+// input is awaited.
+bool isCommandInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Installed on the application while the loop runs, so it sees every event
+// before its receiver does.
+class MouseOnlyFilter : public QObject {
+public:
+    explicit MouseOnlyFilter(View& view)
+        : m_view(view)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (isCommandInput(event->type()))
+            return true;
+        if (!isMouseInput(event->type()))
+            return false; // paints, timers, resizes, window-system traffic
+        // A window hands its mouse events on to the widget under the
+        // pointer; only the view may have them.
+        if (receiver->isWidgetType())
+            return receiver != &m_view;
+        return !qobject_cast<QWindow*>(receiver);
+    }
+
+private:
+    View& m_view;
+};
+
+} // namespace
+
+void runMouseInputLoop(View& view, const std::function<bool()>& stillWaiting)
+{
+    InputWait wait(stillWaiting);
+    MouseOnlyFilter filter(view);
+    const bool heldBefore = view.passesHeld();
+    view.holdPasses(true);
+    qApp->installEventFilter(&filter);
+    while (stillWaiting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    qApp->removeEventFilter(&filter);
+    view.holdPasses(heldBefore);
+}
+
+} // namespace platform

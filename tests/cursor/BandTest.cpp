@@ -1,0 +1,142 @@
+#include "CursorFixture.h"
+
+#include <QRegion>
+
+namespace {
+
+using M = Mouse;
+
+// A picture for the bands to cross: a grey filled rectangle and a diagonal.
+void recordPicture()
+{
+    const int ws = 1, grey = 8, green = 4, solid = 1;
+    float r = 0.6f, g = 0.6f, b = 0.6f;
+    eksetcolour(&ws, &grey, &r, &g, &b);
+    r = 0.0f;
+    eksetcolour(&ws, &green, &r, &g, &r);
+    eksetfillstyle(&solid);
+    eksetfillcolour(&grey);
+    const float x1 = 2000, x2 = 6000, y1 = 1500, y2 = 4500;
+    ekrectangle(&x1, &x2, &y1, &y2);
+    eksetlinecolour(&green);
+    const int two = 2;
+    const float xs[2] = {0, 10000}, ys[2] = {0, 7500};
+    ekpolyline(&two, xs, ys);
+}
+
+QRegion regionOf(const std::vector<DeviceRect>& rects)
+{
+    QRegion region;
+    for (const DeviceRect& r : rects)
+        region += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return region;
+}
+
+// Pixels that differ between two images of the same size.
+QRegion differences(const QImage& a, const QImage& b)
+{
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                region += QRect(x, y, 1, 1);
+    return region;
+}
+
+struct Band {
+    const char* name;
+    int mode;
+};
+const Band kBands[] = {{"box", 2}, {"circle", 3}, {"line", 4}, {"fixed box", 5}, {"digitise", 6}};
+
+} // namespace
+
+using BandTest = CursorTest;
+
+TEST_F(BandTest, BandDrawnAndErasedLeavesTheFramebufferAsItWas)
+{
+    recordPicture();
+    view.pass();
+    const QImage picture = view.image.copy();
+    const float size[2] = {1500, 1000};
+    for (const Band& band : kBands) {
+        for (const bool passMeanwhile : {false, true}) {
+            continuous(band.mode, 0, size);
+            send({{M::Press, 150, 150}, {M::Move, 300, 260}, {M::Move, 420, 330}});
+            ASSERT_NE(view.image, picture) << band.name << ": no band shows";
+            if (passMeanwhile) {
+                view.pass(); // the band is drawn again over the new picture
+                ASSERT_NE(view.image, picture) << band.name << ": the pass took the band away";
+            }
+            send({{M::Move, 100, 420}, {M::Move, 700, -20}, {M::Move, 160, 140}, {M::Move, 150, 140}, {M::Move, 630, 10},
+                  {M::Release, 0, 0}});
+            EXPECT_EQ(view.image, picture) << band.name << (passMeanwhile ? " across a drawing pass" : "");
+        }
+    }
+}
+
+TEST_F(BandTest, EachMoveShowsOnlyTheRectangleItChanged)
+{
+    recordPicture();
+    view.pass();
+    const float size[2] = {1500, 1000};
+    for (const Band& band : kBands) {
+        continuous(band.mode, 0, size);
+        send({{M::Press, 200, 200}, {M::Move, 260, 240}});
+        for (const QPoint to : {QPoint(300, 250), QPoint(150, 150), QPoint(205, 202)}) {
+            const QImage before = view.image.copy();
+            view.shown.clear();
+            send(Mouse{M::Move, to.x(), to.y()});
+            const QRegion shown = regionOf(view.shown);
+            EXPECT_TRUE(shown.contains(differences(before, view.image).boundingRect())) << band.name;
+            EXPECT_LT(shown.boundingRect().width() * shown.boundingRect().height(), 640 * 480 / 4) << band.name;
+        }
+        send(Mouse{M::Release, 0, 0});
+    }
+}
+
+// The digitised polyline grows by the new segment only; the screen must show
+// exactly what erasing and redrawing the whole polyline in invert mode shows,
+// where the path crosses itself, doubles back, repeats a point and leaves
+// the view as well.
+TEST_F(BandTest, GrowingPolylineShowsWhatAFullRedrawShows)
+{
+    recordPicture();
+    view.pass();
+    const QImage picture = view.image.copy();
+    const std::vector<QPoint> path = {
+        {100, 100}, {300, 300}, {300, 100}, {100, 300}, {100, 100}, {200, 200}, {200, 200},
+        {400, 200}, {0, 200},   {-50, 250}, {700, 250}, {320, 500}, {320, 0},   {101, 100},
+    };
+    continuous(6, 0);
+    send(Mouse{M::Press, path[0].x(), path[0].y()});
+    std::vector<DevicePoint> points = {{path[0].x(), path[0].y()}};
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        send(Mouse{M::Move, path[i].x(), path[i].y()});
+        points.push_back(DevicePoint{path[i].x(), path[i].y()});
+        // The full redraw: the picture with the whole polyline inverted once.
+        QImage full = picture.copy();
+        {
+            DeviceContext dc(full);
+            dc.selectPen(DeviceContext::stockWhitePen());
+            dc.setRasterOp(RasterOp::Invert);
+            dc.polyline(points);
+        }
+        ASSERT_EQ(view.image, full) << "after move " << i;
+    }
+    view.pass(); // the band survives a pass too
+    send(Mouse{M::Move, 250, 120});
+    send(Mouse{M::Release, 0, 0});
+    EXPECT_EQ(view.image, picture);
+}
+
+TEST_F(BandTest, PressWhileDraggingDoesNotLeaveTheOldFigure)
+{
+    const QImage blank = view.image.copy();
+    for (const Band& band : kBands) {
+        continuous(band.mode, 0);
+        send({{M::Press, 50, 50}, {M::Move, 120, 90}, {M::Press, 300, 300}, {M::Move, 340, 330},
+              {M::Release, 0, 0}});
+        EXPECT_EQ(view.image, blank) << band.name;
+    }
+}

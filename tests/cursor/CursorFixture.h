@@ -1,0 +1,153 @@
+#pragma once
+
+#include "cursor/CursorHooks.h"
+#include "cursor/CursorState.h"
+#include "cursor/ShellCalls.h"
+#include "ekapi.h"
+#include "gks/DisplayPasses.h"
+#include "gks/GraphicsState.h"
+#include "gks/Workstation.h"
+#include "platform/DeviceContext.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// One left-button event over the view, in client pixels.
+struct Mouse {
+    enum Kind { Press, Move, Release } kind;
+    int x, y;
+};
+
+inline void send(const Mouse& m)
+{
+    if (m.kind == Mouse::Press)
+        cursor::CursorLButtonDown(m.x, m.y);
+    else if (m.kind == Mouse::Move)
+        cursor::CursorMouseMove(m.x, m.y);
+    else
+        cursor::CursorLButtonUp(m.x, m.y);
+}
+
+inline void send(const std::vector<Mouse>& events)
+{
+    for (const Mouse& m : events)
+        send(m);
+}
+
+// The view as the cursors see it: a 640 x 480 framebuffer, the rectangles
+// shown after immediate drawing, and for a locator's wait the mouse input a
+// person would give.
+class BandWorkstation : public gks::Workstation {
+public:
+    BandWorkstation()
+        : image(640, 480, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+    }
+
+    void invalidate() override { }
+    int clientWidth() const override { return image.width(); }
+    int clientHeight() const override { return image.height(); }
+    std::unique_ptr<DeviceContext> clientContext() override { return std::make_unique<DeviceContext>(image); }
+    std::unique_ptr<DeviceContext> bandContext() override { return std::make_unique<DeviceContext>(image); }
+    void showChanged(const DeviceRect& rect) override { shown.push_back(rect); }
+    void waitForInput(const std::function<bool()>& stillWaiting) override
+    {
+        while (stillWaiting() && !input.empty()) {
+            const Mouse m = input.front();
+            input.pop_front();
+            send(m);
+        }
+    }
+
+    // A drawing pass as the view runs it: the segments, then a band that is up.
+    void pass()
+    {
+        {
+            DeviceContext dc(image);
+            gks::DrawDisplay(dc, *this, false);
+        }
+        cursor::CursorRedrawBand();
+    }
+
+    QImage image;
+    std::vector<DeviceRect> shown;
+    std::deque<Mouse> input;
+};
+
+// What EKCURSOR received.
+struct Delivery {
+    int kind = 0, n = 0, value = 0;
+    std::vector<float> xs, ys;
+    float radius = 0;
+};
+
+// Every test starts with cursor input off, a fresh kernel and a world of
+// 10000 x 7500 over the whole 640 x 480 view: one pixel is 15.625 world
+// units, device x 0 is world 0 and device y 481 is world 0.
+class CursorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gks::RestartGraphicsState();
+        gks::SetWorkstation(&view);
+        gks::ResetGraphicsDefaults();
+        view.pass();
+        const int t = 1;
+        const float zero = 0, one = 1, aspect = 0.75f, width = 10000, height = 7500;
+        eksetviewport(&t, &zero, &one, &zero, &aspect);
+        eksetwindow(&t, &zero, &width, &zero, &height);
+        cursor::RestartCursorState();
+        deliveries().clear();
+        onCursor() = nullptr;
+        busyClears() = 0;
+        cursor::InstallCursorFramework({&userCursor, [] { ++busyClears(); }});
+    }
+    void TearDown() override
+    {
+        cursor::RestartCursorState();
+        gks::SetWorkstation(nullptr);
+    }
+
+    static std::vector<Delivery>& deliveries()
+    {
+        static std::vector<Delivery> d;
+        return d;
+    }
+    // What the user program's EKCURSOR does after it has been recorded.
+    static std::function<void(int* kind, float* radius, int* value)>& onCursor()
+    {
+        static std::function<void(int*, float*, int*)> f;
+        return f;
+    }
+    static int& busyClears()
+    {
+        static int n = 0;
+        return n;
+    }
+
+    static void userCursor(int* kind, int n, float* xs, float* ys, float* radius, int* value)
+    {
+        deliveries().push_back(Delivery{*kind, n, *value, std::vector<float>(xs, xs + n), std::vector<float>(ys, ys + n),
+                                        *radius});
+        if (onCursor())
+            onCursor()(kind, radius, value);
+    }
+
+    static void continuous(int mode, int value, const float* parameters = nullptr)
+    {
+        const int ws = 1;
+        const float none[2] = {0, 0};
+        ekcursormode(&ws, &mode, parameters ? parameters : none, &value);
+    }
+
+    static float worldX(int x) { return float(x * 15.625); }
+    static float worldY(int y) { return float((481 - y) * 15.625); }
+
+    BandWorkstation view;
+};
