@@ -369,30 +369,71 @@ subroutine update_action(value)
   end if
 end subroutine
 
-! A grid in segment 31, over which the continuous cursors will record their
-! results.
+! A grid in segment 31, then a continuous cursor whose results EKCURSOR
+! records there.
 subroutine cursor_mode_action(value)
   use ekapi
   use demo_state
   implicit none
   integer, intent(in) :: value
+  integer :: mode
   cursor_parameters = [0.0, 0.0]
   call begin_segment(31)
   call grid
   call end_drawing
+  if (value > 706) return
+  mode = value - 700
+  if (value == 705) cursor_parameters = [1000.0, 500.0]
+  cursor_value = value
+  call ekcursormode(ws, mode, cursor_parameters, cursor_value)
 end subroutine
 
-! Another grid in segment 41, over which the locators will draw their
-! results. Nothing is emptied.
+! Another grid in segment 41, then one input of the item's kind, drawn
+! there. Nothing is emptied, so earlier results stay on the display.
 subroutine locator_action(value)
   use ekapi
   use demo_state
   implicit none
   integer, intent(in) :: value
+  integer :: placed
   call ekselectsegment(41)
   call grid
   call eksetlinetype(1)
   call eksetlinewidth(1)
   call eksetlinecolour(1)
+  select case (value)
+  case (801)
+    call eklocatepoint(ws, x1, y1)
+    call eksetmarkercolour(2)
+    call eksetmarkersize(0.02)
+    call eksetmarkertype(76)
+    last_handle = ekpolymarker(1, [x1], [y1])
+  case (802)
+    call eklocatebox(ws, x1, y1, x2, y2)
+    call eksetfillstyle(1)
+    call eksetfillcolour(2)
+    last_handle = ekrectangle(x1, x2, y1, y2)
+  case (803)
+    call eklocatecircle(ws, x1, y1, radius)
+    call eksetmarkercolour(2)
+    call eksetmarkertype(181)
+    call eksetmarkersize(radius * 2.0 / 10000.0)
+    last_handle = ekpolymarker(1, [x1], [y1])
+  case (804)
+    call eklocateline(ws, x1, y1, x2, y2)
+    last_handle = ekpolyline(2, [x1, x2], [y1, y2])
+  case (805)
+    x1 = 0.0
+    y1 = 0.0
+    x2 = 1000.0
+    y2 = 500.0
+    call eklocatefixedbox(ws, x1, y1, x2, y2)
+    call eksetfillstyle(1)
+    call eksetfillcolour(2)
+    last_handle = ekrectangle(x1, x2, y1, y2)
+  case (806)
+    point_count = ekdigitise(ws, xs, ys, 1000, placed)
+    last_handle = ekpolyline(point_count, xs, ys)
+  end select
   call end_drawing
 end subroutine
