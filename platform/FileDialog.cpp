@@ -62,7 +62,7 @@ std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& r
 
 std::optional<QString> chooseInteractively(QWidget* owner, const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner, request.title, request.initialDirectory);
+    QFileDialog dialog(owner, request.title, dialogStartFolder(request.initialDirectory));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
@@ -76,6 +76,13 @@ std::optional<QString> chooseInteractively(QWidget* owner, const FileDialogReque
 }
 
 } // namespace
+
+QString dialogStartFolder(const QString& initialDirectory)
+{
+    if (!initialDirectory.isEmpty() && QFileInfo(initialDirectory).isDir())
+        return QFileInfo(initialDirectory).absoluteFilePath();
+    return QDir::currentPath();
+}
 
 std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request)
 {

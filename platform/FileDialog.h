@@ -27,4 +27,9 @@ struct FileDialogRequest {
 // refused path is noted in the transcript and the next answer gets its turn).
 std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request);
 
+// The folder a dialog opens in: the initial directory when it is a folder
+// here, otherwise the working folder (a program may name folders of another
+// system, such as "c:\MsDev\lib\").
+QString dialogStartFolder(const QString& initialDirectory);
+
 } // namespace platform

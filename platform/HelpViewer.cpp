@@ -1,5 +1,7 @@
 #include "platform/HelpViewer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -18,12 +20,9 @@ QStringList htmlAlternatives(const QString& name)
              base + QStringLiteral(".HTM") };
 }
 
-} // namespace
-
-QString resolveHelpFile(const QString& name)
+// The name itself, or for a .HLP name its HTML pages.
+QString findAs(const QString& name)
 {
-    if (name.isEmpty())
-        return {};
     if (QFileInfo(name).isFile())
         return QFileInfo(name).absoluteFilePath();
     if (!name.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive))
@@ -31,6 +30,32 @@ QString resolveHelpFile(const QString& name)
     for (const QString& candidate : htmlAlternatives(name))
         if (QFileInfo(candidate).isFile())
             return QFileInfo(candidate).absoluteFilePath();
+    return {};
+}
+
+// A program's help ships beside its executable (in a build tree) or in the
+// installation's share/ekapi, so that it is found from any working folder.
+QStringList programHelpFolders()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return { programFolder.path(), programFolder.filePath(QStringLiteral("../share/ekapi")) };
+}
+
+} // namespace
+
+QString resolveHelpFile(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (const QString found = findAs(name); !found.isEmpty())
+        return found;
+    // Only a plain file name is looked for in the program's own folders: a
+    // name with a folder in it says where the file is.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || QFileInfo(name).isAbsolute())
+        return {};
+    for (const QString& folder : programHelpFolders())
+        if (const QString found = findAs(QDir(folder).filePath(name)); !found.isEmpty())
+            return QDir::cleanPath(found);
     return {};
 }
 

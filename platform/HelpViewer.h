@@ -8,7 +8,9 @@ namespace platform {
 
 // Help files on this desktop are HTML. A name ending in .HLP that does not
 // exist is looked for with .html or .htm beside it, in either letter case.
-// Returns the file to show, or an empty text when there is none.
+// A plain file name not found in the working folder is looked for beside the
+// executable, then in ../share/ekapi from there. Returns the file to show,
+// or an empty text when there is none.
 QString resolveHelpFile(const QString& name);
 
 // Shows the help file at its contents in the help window, which stays open

@@ -28,4 +28,14 @@ cmake -S "$source/tests/install/consumer" -B "$scratch/consumer" -DCMAKE_PREFIX_
   -DHELLO_SOURCE="$source/examples/hello.f90" > /dev/null
 cmake --build "$scratch/consumer" > /dev/null
 expect_run "$scratch/consumer/hello"
-echo "installed files build and run a user program"
+# The installed demonstration finds its help page from any working folder:
+# it names "EKAPI.HLP" and the page lies in share/ekapi.
+mkdir "$scratch/elsewhere"
+printf 'menu "Help/Help Contents"\n' > "$scratch/elsewhere/help.script"
+(cd "$scratch/elsewhere" && "$scratch/prefix/bin/ekapi-demo" --script help.script --transcript "$scratch/help" 2> /dev/null)
+grep -qx 'call EKMENU 6 1 401' "$scratch/help"
+if grep -q 'Cannot open the help file' "$scratch/help"; then
+  echo "the installed demonstration does not find its help page" >&2
+  exit 1
+fi
+echo "installed files build and run a user program; the demonstration finds its help"

@@ -2,6 +2,7 @@
 #include "ChildRun.h"
 #include "ekapi.h"
 #include "platform/Automation.h"
+#include "platform/FileDialog.h"
 #include "shell/FileNameRequest.h"
 #include "shell/Services.h"
 
@@ -205,6 +206,26 @@ TEST_F(ScriptedDialogs, ColourChosenComesBackAsComponentsAndCancelChangesNothing
     EXPECT_EQ(ekcolourdlg(&red, &green, &blue, custom), 0);
     EXPECT_FLOAT_EQ(red, 1.0f);
     EXPECT_FLOAT_EQ(blue, 0.0f);
+}
+
+TEST(FileDialogFolder, OpensInTheInitialFolderOnlyWhenItIsAFolderHere)
+{
+    TempDir dir;
+    writeFile(dir.path("plain.txt"), "");
+    const std::string working = std::filesystem::current_path().string();
+    const struct {
+        std::string initial, expected;
+    } cases[] = {
+        { dir.path(), dir.path() },
+        { "c:\\MsDev\\lib\\", working },
+        { "c:\\", working },
+        { "", working },
+        { dir.path("plain.txt"), working },
+        { dir.path("missing"), working },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::dialogStartFolder(QString::fromStdString(c.initial)).toStdString(), c.expected)
+            << c.initial;
 }
 
 } // namespace

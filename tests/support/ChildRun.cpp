@@ -51,7 +51,7 @@ void writeFile(const std::string& path, const std::string& text)
 }
 
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& environment)
+                     const std::map<std::string, std::string>& environment, const std::string& workingDirectory)
 {
     TempDir scratch;
     const std::string outPath = scratch.path("out"), errPath = scratch.path("err");
@@ -65,6 +65,8 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         dup2(out, 1);
         dup2(err, 2);
         dup2(nothing, 0);
+        if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0)
+            _exit(125);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);

@@ -15,8 +15,10 @@ struct ChildResult {
     std::string err;
 };
 
+// The child starts in `workingDirectory` when one is given.
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& environment = {});
+                     const std::map<std::string, std::string>& environment = {},
+                     const std::string& workingDirectory = "");
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
