@@ -36,8 +36,10 @@ protected:
     // cursor). The caller touches nothing of the cursor afterwards.
     void Complete();
 
-    // Draws a figure once in invert mode with the one-pixel white pen: a
-    // second identical drawing restores every pixel.
+    // Draws a figure once with the one-pixel white pen, flipping the top two
+    // bits of each pixel it covers (the contrast raster operation): a second
+    // identical drawing restores every pixel, and the band shows on any
+    // background, a mid-grey one included.
     template <typename Figure>
     static void DrawInverted(DeviceContext& dc, Figure&& figure);
 };
@@ -52,7 +54,7 @@ template <typename Figure>
 void gksCursor::DrawInverted(DeviceContext& dc, Figure&& figure)
 {
     const PenRef previousPen = dc.selectPen(DeviceContext::stockWhitePen());
-    const RasterOp previousOp = dc.setRasterOp(RasterOp::Invert);
+    const RasterOp previousOp = dc.setRasterOp(RasterOp::Contrast);
     figure(dc);
     dc.setRasterOp(previousOp);
     dc.selectPen(previousPen);

@@ -228,7 +228,7 @@ struct DeviceContext::Impl {
             maskPainter.setPen(stroke.style() == Qt::NoPen ? stroke : recoloured(stroke));
             QBrush maskFill(fill);
             if (maskFill.style() != Qt::NoBrush)
-                maskFill.setColor(Qt::white);
+                maskFill.setColor(maskColour());
             maskPainter.setBrush(maskFill);
             figure(maskPainter);
         }
@@ -243,7 +243,7 @@ struct DeviceContext::Impl {
     // length of the lines and not the area they span.
     bool invertsPixelsDirectly() const
     {
-        return rasterOp == RasterOp::Invert && image
+        return rasterOp != RasterOp::CopyPen && image
             && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32)
             && pen->style == PenStyle::Solid && pen->width <= 1;
     }
@@ -253,14 +253,18 @@ struct DeviceContext::Impl {
     void invertOnce(int x, int y, PixelMask& covered)
     {
         if (insideClip(x, y) && covered.add(x, y))
-            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
     }
 
     void beginDirectInversion()
     {
         pixels = image->bits();
         bytesPerLine = image->bytesPerLine();
+        flipBits = flipBitsOf(rasterOp);
     }
+
+    // The bits of a pixel that the raster operation flips.
+    static QRgb flipBitsOf(RasterOp op) { return op == RasterOp::Contrast ? 0x00C0C0C0u : 0x00FFFFFFu; }
 
     // The rectangle the pixels may be flipped in: the device and the clip.
     QRect writableArea() const
@@ -275,7 +279,7 @@ struct DeviceContext::Impl {
             return;
         QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
         for (int x = std::max(fromX, area.left()), last = std::min(toX, area.right()); x <= last; ++x)
-            row[x] ^= 0x00FFFFFFu;
+            row[x] ^= flipBits;
     }
 
     void invertColumn(int x, int fromY, int toY, const QRect& area)
@@ -283,7 +287,7 @@ struct DeviceContext::Impl {
         if (x < area.left() || x > area.right())
             return;
         for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
-            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
     }
 
     // A closed axis-parallel rectangle (a box band) whose sides meet only at
@@ -325,7 +329,7 @@ struct DeviceContext::Impl {
         for (std::size_t i = 1; i < points.size(); ++i)
             forEachLinePixel(points[i - 1], points[i], [&](int x, int y) {
                 if (insideClip(x, y) && scratch.add(x, y)) {
-                    reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= 0x00FFFFFFu;
+                    reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
                     flipped.push_back(DevicePoint{x, y});
                 }
             });
@@ -336,10 +340,15 @@ struct DeviceContext::Impl {
 
     uchar* pixels = nullptr;
     qsizetype bytesPerLine = 0;
+    QRgb flipBits = 0x00FFFFFFu;
 
-    static QPen recoloured(QPen p)
+    // The colour of a mask pixel: XORed into the image, it flips the bits
+    // the raster operation flips.
+    QColor maskColour() const { return QColor::fromRgb(flipBitsOf(rasterOp)); }
+
+    QPen recoloured(QPen p) const
     {
-        p.setColor(Qt::white);
+        p.setColor(maskColour());
         return p;
     }
 

@@ -66,8 +66,11 @@ enum : int { Default = 0, Symbol = 2 };
 enum class BackgroundMode { Transparent, Opaque };
 
 // CopyPen paints; Invert flips every pixel the figure covers exactly once,
-// so drawing the same figure twice leaves the image as it was.
-enum class RasterOp { CopyPen, Invert };
+// so drawing the same figure twice leaves the image as it was. Contrast does
+// the same with the two top bits of each channel only: plain inversion turns
+// a mid-grey into almost the same grey, while a contrast figure differs from
+// any pixel under it by at least a quarter of the range. Rubber bands use it.
+enum class RasterOp { CopyPen, Invert, Contrast };
 
 struct Pen {
     int style = PenStyle::Solid;

@@ -114,12 +114,12 @@ TEST_F(BandTest, GrowingPolylineShowsWhatAFullRedrawShows)
     for (std::size_t i = 1; i < path.size(); ++i) {
         send(Mouse{M::Move, path[i].x(), path[i].y()});
         points.push_back(DevicePoint{path[i].x(), path[i].y()});
-        // The full redraw: the picture with the whole polyline inverted once.
+        // The full redraw: the picture with the whole polyline flipped once.
         QImage full = picture.copy();
         {
             DeviceContext dc(full);
             dc.selectPen(DeviceContext::stockWhitePen());
-            dc.setRasterOp(RasterOp::Invert);
+            dc.setRasterOp(RasterOp::Contrast);
             dc.polyline(points);
         }
         ASSERT_EQ(view.image, full) << "after move " << i;

@@ -157,8 +157,9 @@ TEST(ScriptedCursors, SnapshotShowsABandThatIsUp)
     EXPECT_EQ(run.child.exitStatus, 0) << run.child.err;
     const QImage before(QString::fromStdString(dir.path("before.png")));
     ASSERT_FALSE(before.isNull());
+    // A band flips the two top bits of each channel of the pixels it covers.
     const auto inverted = [&before](const QImage& image, int x, int y) {
-        return (image.pixel(x, y) & 0xFFFFFF) == (~before.pixel(x, y) & 0xFFFFFF);
+        return (image.pixel(x, y) & 0xFFFFFF) == ((before.pixel(x, y) ^ 0xC0C0C0) & 0xFFFFFF);
     };
     for (const char* name : {"box.png", "redrawn.png"}) {
         const QImage box(QString::fromStdString(dir.path(name)));

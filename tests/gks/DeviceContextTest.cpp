@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 
 namespace {
@@ -179,6 +181,37 @@ TEST_F(DeviceContextTest, InvertModeFlipsEachCoveredPixelOnce)
     dc.lineTo(190, 110);
     dc.lineTo(5, 110);
     EXPECT_EQ(image, original);
+}
+
+// Rubber bands must show on the background a program chose, a mid-grey one
+// included, where plain inversion changes a pixel by one step only.
+TEST_F(DeviceContextTest, ContrastModeShowsOnMidGreyAndRestoresWhenDrawnAgain)
+{
+    const DevicePoint box[5] = {{20, 20}, {20, 80}, {150, 80}, {150, 20}, {20, 20}};
+    const DevicePoint crossing[4] = {{5, 5}, {190, 110}, {5, 110}, {190, 5}};
+    const struct {
+        const char* figure;
+        std::function<void(DeviceContext&)> draw;
+        QPoint covered;
+    } cases[] = {
+        {"box band", [&](DeviceContext& c) { c.polyline(box); }, QPoint(20, 50)},
+        {"crossing polyline", [&](DeviceContext& c) { c.polyline(crossing); }, QPoint(100, 110)},
+        {"filled rectangle", [](DeviceContext& c) { c.fillRect(DeviceRect{30, 30, 60, 60}); }, QPoint(40, 40)},
+    };
+    dc.selectPen(DeviceContext::stockWhitePen());
+    dc.selectBrush(DeviceContext::createSolidBrush(rgbColour(255, 255, 255)));
+    dc.setRasterOp(RasterOp::Contrast);
+    for (const auto& c : cases) {
+        image.fill(qRgb(128, 128, 128));
+        const QImage original = image.copy();
+        c.draw(dc);
+        EXPECT_EQ(pixel(c.covered.x(), c.covered.y()), 0x404040u) << c.figure;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_TRUE(pixel(x, y) == 0x808080u || pixel(x, y) == 0x404040u) << c.figure << " at " << x << "," << y;
+        c.draw(dc);
+        EXPECT_EQ(image, original) << c.figure;
+    }
 }
 
 TEST(FontMapping, WindowsFacesMapToInstalledFamilies)
