@@ -6,6 +6,8 @@
 #include "cursor/CursorState.h"
 #include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
+#include "bench/BenchWorkstation.h"
+#include "bench/RatioReporter.h"
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
 
@@ -22,20 +24,8 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
-// The view as the bands use it: a context on the framebuffer for each
-// drawing, as the real view hands one out.
-class FramebufferWorkstation : public gks::Workstation {
-public:
-    void invalidate() override {}
-    int clientWidth() const override { return image.width(); }
-    int clientHeight() const override { return image.height(); }
-    std::unique_ptr<DeviceContext> clientContext() override { return std::make_unique<DeviceContext>(image); }
-
-    QImage image{kWidth, kHeight, QImage::Format_RGB32};
-};
+constexpr int kWidth = FramebufferWorkstation::kWidth;
+constexpr int kHeight = FramebufferWorkstation::kHeight;
 
 FramebufferWorkstation& freshView()
 {
@@ -107,30 +97,6 @@ BENCHMARK(BM_DigitiseMove)->Arg(100)->Arg(10000)->Arg(100000)->ArgName("points")
 BENCHMARK(BM_BoxBandMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullViewCopy)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
-void printRatio(const RatioReporter& reporter, const char* label, const std::string& a, const std::string& b)
-{
-    const auto x = reporter.times.find(a), y = reporter.times.find(b);
-    if (x != reporter.times.end() && y != reporter.times.end())
-        std::printf("%s: %.2f\n", label, x->second / y->second);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,9 +106,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "digitise move at 100000 points / at 100 points", "BM_DigitiseMove/points:100000",
-               "BM_DigitiseMove/points:100");
-    printRatio(reporter, "full-view copy / box band move", "BM_FullViewCopy/", "BM_BoxBandMove/");
+    reporter.printRatio("digitise move at 100000 points / at 100 points", "BM_DigitiseMove/points:100000",
+                        "BM_DigitiseMove/points:100");
+    reporter.printRatio("full-view copy / box band move", "BM_FullViewCopy/", "BM_BoxBandMove/");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "ekapi.h"
 #include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
+#include "bench/BenchWorkstation.h"
+#include "bench/RatioReporter.h"
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
 
@@ -20,24 +22,8 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
-class FramebufferWorkstation : public gks::Workstation {
-public:
-    void invalidate() override {}
-    int clientWidth() const override { return image.width(); }
-    int clientHeight() const override { return image.height(); }
-    std::unique_ptr<DeviceContext> clientContext() override { return std::make_unique<DeviceContext>(image); }
-
-    void paint()
-    {
-        DeviceContext dc(image);
-        gks::DrawDisplay(dc, *this, false);
-    }
-
-    QImage image{kWidth, kHeight, QImage::Format_RGB32};
-};
+constexpr int kWidth = FramebufferWorkstation::kWidth;
+constexpr int kHeight = FramebufferWorkstation::kHeight;
 
 // A fresh kernel drawing into a full-HD view, the whole normalised space
 // shown through a 10000 x 7500 world window.
@@ -191,27 +177,6 @@ BENCHMARK(BM_MarkerPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordPolyline)->Unit(benchmark::kMillisecond);
 
-// Prints the table as usual and keeps each benchmark's time per iteration
-// (the median when repeated), so the pass can be set against raw painting of
-// the same points in one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,12 +186,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* set : {"dense:1", "dense:0"}) {
-        const auto ours = reporter.times.find(std::string("BM_PolylinePass/") + set);
-        const auto raw = reporter.times.find(std::string("BM_RawPainterPolyline/") + set);
-        if (ours != reporter.times.end() && raw != reporter.times.end())
-            std::printf("polyline pass / raw painting (%s): %.2f\n", set, ours->second / raw->second);
-    }
+    reporter.printRatio("polyline pass / raw painting (dense:1)", "BM_PolylinePass/dense:1", "BM_RawPainterPolyline/dense:1");
+    reporter.printRatio("polyline pass / raw painting (dense:0)", "BM_PolylinePass/dense:0", "BM_RawPainterPolyline/dense:0");
     benchmark::Shutdown();
     return 0;
 }
