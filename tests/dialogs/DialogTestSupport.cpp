@@ -1,5 +1,7 @@
 #include "DialogTestSupport.h"
 
+#include "platform/QtMessageFilter.h"
+
 #include <QApplication>
 #include <QFile>
 
@@ -13,6 +15,7 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "dialogs_tests";
     static char* argv[] = { name, nullptr };
+    platform::installQtMessageFilter();
     new QApplication(argc, argv);
 }
 

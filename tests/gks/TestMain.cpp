@@ -1,3 +1,5 @@
+#include "platform/QtMessageFilter.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Keep the headless platform's known noise out of the test output, as the
+    // program does.
+    platform::installQtMessageFilter();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
