@@ -81,12 +81,15 @@ subroutine build_windows_menus(pulldown, item)
   labels(1:3) = [character(len=45) :: 'Help Contents', 'Help Index', 'About']
   call add_pulldown(pulldown, item, 'Help', 3, labels(1:3), [401, 402, 403])
 
+  ! Closing empties every segment but repaints nothing: without the update
+  ! the last drawing would stay on the screen of a closed graphics system.
   if (gksopen /= 0) then
     gksopen = 0
     call ekclearworkstation(1, 1)
     call ekdeactivateworkstation(1)
     call ekcloseworkstation(1)
     call ekclosegks()
+    call ekupdateworkstation(1, 1)
   end if
 end subroutine
 

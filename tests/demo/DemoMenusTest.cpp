@@ -137,4 +137,20 @@ TEST(DemoMenus, EachSwapSetsUpOrClosesTheGraphicsSystemOnce)
     EXPECT_EQ(r.linesStartingWith("pulldown ").size(), 6u) << "the Windows set is back, and only it";
 }
 
+TEST(DemoMenus, SwappingBackBlanksTheDisplayAndEndsTheCursor)
+{
+    TempDir dir;
+    const DemoRun r = runDemo("menu \"Menus/Swap to graphics menus\"\nmenu \"Cursor Mode/Box cursor\"\n"
+                              "drag 100 100 300 250\nmenu \"Menus/Swap to Windows menus\"\n"
+                              "snapshot \"" + dir.path("after.png") + "\"\ndrag 100 100 300 250\n",
+                              dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_EQ(r.linesStartingWith("call EKCURSOR").size(), 1u) << "only the drag made before the swap";
+    const QImage after = loadImage(dir.path("after.png"));
+    ASSERT_FALSE(after.isNull());
+    const QRgb background = colourAt(after, 0, 0);
+    EXPECT_EQ(countColour(after, after.rect(), background), after.width() * after.height())
+        << "neither the grid nor the box may stay on the display";
+}
+
 } // namespace
