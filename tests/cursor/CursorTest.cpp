@@ -130,6 +130,19 @@ TEST_F(CursorTest, EachKindDeliversItsPoints)
     }
 }
 
+// A release with no press since the last input (the press went elsewhere)
+// adds its point to those of the last input, and both are delivered.
+TEST_F(CursorTest, CrossHairReleaseWithoutPressKeepsTheLastInput)
+{
+    continuous(1, 0);
+    send({{M::Press, 10, 20}, {M::Release, 10, 20}, {M::Release, 30, 40}});
+    ASSERT_EQ(deliveries().size(), 2u);
+    const Delivery& d = deliveries()[1];
+    ASSERT_EQ(d.n, 2);
+    EXPECT_EQ((std::vector<float>{d.xs[0], d.ys[0], d.xs[1], d.ys[1]}),
+              (std::vector<float>{worldX(10), worldY(20), worldX(30), worldY(40)}));
+}
+
 TEST_F(CursorTest, CircleRadiusIsTheWorldDistanceWhenScalesDiffer)
 {
     // x stretched: 20000 world units across, 7500 up.
