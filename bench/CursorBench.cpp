@@ -11,14 +11,11 @@
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
@@ -101,14 +98,9 @@ BENCHMARK(BM_FullViewCopy)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("digitise move at 100000 points / at 100 points", "BM_DigitiseMove/points:100000",
-                        "BM_DigitiseMove/points:100");
-    reporter.printRatio("full-view copy / box band move", "BM_FullViewCopy/", "BM_BoxBandMove/");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("digitise move at 100000 points / at 100 points", "BM_DigitiseMove/points:100000",
+                            "BM_DigitiseMove/points:100");
+        reporter.printRatio("full-view copy / box band move", "BM_FullViewCopy/", "BM_BoxBandMove/");
+    });
 }

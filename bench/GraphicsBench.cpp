@@ -6,16 +6,13 @@
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <malloc.h>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -181,13 +178,10 @@ BENCHMARK(BM_RecordPolyline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("polyline pass / raw painting (dense:1)", "BM_PolylinePass/dense:1", "BM_RawPainterPolyline/dense:1");
-    reporter.printRatio("polyline pass / raw painting (dense:0)", "BM_PolylinePass/dense:0", "BM_RawPainterPolyline/dense:0");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("polyline pass / raw painting (dense:1)", "BM_PolylinePass/dense:1",
+                            "BM_RawPainterPolyline/dense:1");
+        reporter.printRatio("polyline pass / raw painting (dense:0)", "BM_PolylinePass/dense:0",
+                            "BM_RawPainterPolyline/dense:0");
+    });
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <cstdio>
 #include <map>
@@ -36,3 +40,18 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// Runs the benchmarks on the offscreen platform (fonts and images need an
+// application object), then hands the reporter to `printRatios`.
+template <typename PrintRatios>
+int runBenchmarksWithRatios(int argc, char** argv, PrintRatios&& printRatios)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

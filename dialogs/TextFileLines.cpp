@@ -1,58 +1,25 @@
 #include "dialogs/TextFileLines.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/RegularFile.h"
+
+#include <QFile>
 
 namespace dialogs {
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-bool isRegularFile(int fd)
-{
-    struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
 
 // Up to maxBytes from the start of a regular file.
 std::optional<QByteArray> readFileStart(const char* fileName, qint64 maxBytes)
 {
     if (!fileName)
         return std::nullopt;
-    // Non-blocking, so that opening a named pipe cannot wait for a writer.
-    const FileDescriptor file(::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0 || !isRegularFile(file.get()))
+    QFile file;
+    QString error;
+    if (platform::openRegularFile(file, QByteArray(fileName), error) != platform::RegularFileOpen::Opened)
         return std::nullopt;
-    QByteArray bytes;
-    char chunk[65536];
-    while (bytes.size() < maxBytes) {
-        const qint64 wanted = std::min<qint64>(sizeof chunk, maxBytes - bytes.size());
-        const ssize_t got = ::read(file.get(), chunk, size_t(wanted));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        bytes.append(chunk, qsizetype(got));
-    }
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     return bytes;
 }
 

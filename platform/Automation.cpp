@@ -74,8 +74,11 @@ bool Automation::unattended() const
 {
     if (m_scripted)
         return false;
-    if (m_unattended)
-        return true;
+    return m_unattended || platformHasNoScreen();
+}
+
+bool Automation::platformHasNoScreen()
+{
     const QString platformName = QGuiApplication::platformName();
     return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
 }

@@ -39,6 +39,10 @@ public:
     // A text in double quotes, a double quote inside it doubled.
     static QString quoted(const QString& text);
 
+    // True on a platform that shows nothing to a person (offscreen, minimal):
+    // a box there would wait for ever.
+    static bool platformHasNoScreen();
+
     // Notes how a modal dialog ended: dialog "CAPTION" "PROMPT" -> ANSWER.
     void recordDialog(const QString& caption, const QString& prompt, const QString& answer);
 

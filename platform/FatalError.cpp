@@ -17,10 +17,7 @@ namespace {
 // platform with no screen, where it would wait for ever.
 bool personCanSeeBox()
 {
-    if (!qApp || Automation::instance().scripted())
-        return false;
-    const QString platformName = QGuiApplication::platformName();
-    return platformName != QLatin1String("offscreen") && platformName != QLatin1String("minimal");
+    return qApp && !Automation::instance().scripted() && !Automation::platformHasNoScreen();
 }
 
 } // namespace

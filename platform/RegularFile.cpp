@@ -12,9 +12,14 @@ namespace platform {
 
 RegularFileOpen openRegularFile(QFile& file, const QString& path, QString& error)
 {
+    return openRegularFile(file, QFile::encodeName(path), error);
+}
+
+RegularFileOpen openRegularFile(QFile& file, const QByteArray& encodedPath, QString& error)
+{
     // Non-blocking, so that opening a named pipe cannot wait for a writer;
     // the flag means nothing to the regular file that is kept.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(encodedPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return RegularFileOpen::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -13,5 +14,7 @@ enum class RegularFileOpen { Opened, NotRegular, Failed };
 // without waiting for a pipe's writer. On Failed, `error` gets the system's
 // reason.
 RegularFileOpen openRegularFile(QFile& file, const QString& path, QString& error);
+// The same for a path given as the file system's own bytes.
+RegularFileOpen openRegularFile(QFile& file, const QByteArray& encodedPath, QString& error);
 
 } // namespace platform
