@@ -5,6 +5,7 @@
 #include "platform/DeviceContext.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace cursor {
 
@@ -32,7 +33,9 @@ DeviceRect boundsAround(const DevicePoint* points, std::size_t count)
         r.right = std::max(r.right, points[i].x);
         r.bottom = std::max(r.bottom, points[i].y);
     }
-    return DeviceRect{r.left - 1, r.top - 1, r.right + 2, r.bottom + 2};
+    // Widened without overflow at the ends of the int range.
+    const auto widened = [](int v, int by) { return int(std::clamp<long long>((long long)v + by, INT_MIN, INT_MAX)); };
+    return DeviceRect{widened(r.left, -1), widened(r.top, -1), widened(r.right, 2), widened(r.bottom, 2)};
 }
 
 } // namespace cursor

@@ -7,13 +7,34 @@
 #include "cursor/gksDigitiseCursor.h"
 #include "cursor/gksFixedBoxCursor.h"
 #include "cursor/gksLineCursor.h"
+#include "gks/GraphicsState.h"
+#include "gks/Workstation.h"
+
+#include <algorithm>
 
 // Each routine calls one member of the current cursor and then returns at
 // once: the member may have ended the cursor.
 namespace cursor {
 
+namespace {
+
+// The points a cursor delivers lie in the view. A drag that leaves the
+// window goes on, and its moves and release count at the nearest edge of the
+// view; so does a script's line beyond it.
+void ClampToView(int& x, int& y)
+{
+    const gks::Workstation* view = gks::State().workstation;
+    if (!view)
+        return;
+    x = std::clamp(x, 0, std::max(view->clientWidth() - 1, 0));
+    y = std::clamp(y, 0, std::max(view->clientHeight() - 1, 0));
+}
+
+} // namespace
+
 void CursorLButtonDown(int x, int y)
 {
+    ClampToView(x, y);
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
     switch (s.cursorMode) {
@@ -29,6 +50,7 @@ void CursorLButtonDown(int x, int y)
 
 void CursorLButtonUp(int x, int y)
 {
+    ClampToView(x, y);
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
     switch (s.cursorMode) {
@@ -45,6 +67,7 @@ void CursorLButtonUp(int x, int y)
 
 void CursorMouseMove(int x, int y)
 {
+    ClampToView(x, y);
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
     switch (s.cursorMode) {

@@ -9,10 +9,11 @@ namespace cursor {
 
 namespace {
 
-// Halves go away from zero.
-int nearest(double v)
+// The centre moved by an offset rounded to the nearest pixel, halves away
+// from zero; clamped like every device coordinate, so that no sum overflows.
+int offsetBy(int centre, double offset)
 {
-    return int(v > 0 ? v + 0.5 : v - 0.5);
+    return gks::clampedTruncate(double(centre) + std::round(offset));
 }
 
 } // namespace
@@ -70,8 +71,8 @@ void gksCircleCursor::Draw(BandCanvas* dc)
         return;
     DevicePoint polygon[kVertices];
     for (int i = 0; i < kVertices; ++i)
-        polygon[i] = DevicePoint{points[0].x + nearest(cosTable[i] * double(r)),
-                                 points[0].y + nearest(sinTable[i] * double(r))};
+        polygon[i] = DevicePoint{offsetBy(points[0].x, cosTable[i] * double(r)),
+                                 offsetBy(points[0].y, sinTable[i] * double(r))};
     dc->paint(boundsAround(polygon, kVertices), [&](DeviceContext& context) {
         DrawInverted(context, [&](DeviceContext& c) { c.polyline(polygon); });
     });

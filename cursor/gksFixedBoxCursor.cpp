@@ -20,7 +20,8 @@ gksFixedBoxCursor::gksFixedBoxCursor(int mode, const float* parameters, int valu
 void gksFixedBoxCursor::PlaceAt(int x, int y)
 {
     points[0] = DevicePoint{x, y};
-    points[1] = DevicePoint{x + widthPixels, y - heightPixels};
+    // In doubles and clamped: the corner of a box of any size overflows nothing.
+    points[1] = DevicePoint{gks::clampedTruncate(double(x) + widthPixels), gks::clampedTruncate(double(y) - heightPixels)};
 }
 
 void gksFixedBoxCursor::LButtonDown(BandCanvas* dc, int x, int y)

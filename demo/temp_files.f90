@@ -1,7 +1,9 @@
 ! The two text files that the list and viewer dialogs show, written into the
 ! working directory with CR LF line ends and left there. A file that cannot
 ! be written is reported and its dialog is not opened: the dialog would show
-! an older file or nothing, and the program must not stop.
+! an older file or nothing, and the program must not stop. On a full disk
+! gfortran reports neither the short write nor the failing close, so the
+! size of the file on disk is checked too.
 
 subroutine write_item_list(name, written)
   implicit none
@@ -16,7 +18,7 @@ subroutine write_item_list(name, written)
     write (line, '(A,I4)') 'Item', i
     if (status == 0) write (unit, iostat=status) line//achar(13)//achar(10)
   end do
-  call close_text_file(name, unit, status, written)
+  call close_text_file(name, unit, status, 100 * (len(line) + 2), written)
 end subroutine
 
 subroutine write_love_letter(name, written)
@@ -24,12 +26,14 @@ subroutine write_love_letter(name, written)
   character(len=*), intent(in) :: name
   logical, intent(out) :: written
   character(len=2), parameter :: crlf = achar(13)//achar(10)
+  character(len=*), parameter :: verse = 'Yes'//crlf//'  I love'//crlf//'    you'//crlf//'      too!!!!'//crlf
+  character(len=*), parameter :: answer = 'O yes I do'//crlf
   integer :: unit, status
   call open_text_file(name, unit, written)
   if (.not. written) return
-  write (unit, iostat=status) 'Yes'//crlf//'  I love'//crlf//'    you'//crlf//'      too!!!!'//crlf
-  if (status == 0) write (unit, iostat=status) 'O yes I do'//crlf
-  call close_text_file(name, unit, status, written)
+  write (unit, iostat=status) verse
+  if (status == 0) write (unit, iostat=status) answer
+  call close_text_file(name, unit, status, len(verse) + len(answer), written)
 end subroutine
 
 ! Bytes as they are, so that each line ends exactly with CR LF.
@@ -45,14 +49,18 @@ subroutine open_text_file(name, unit, opened)
   if (.not. opened) call report_unwritable(name)
 end subroutine
 
-subroutine close_text_file(name, unit, write_status, written)
+! Written only when every write and the close went well and the file holds
+! all `expected_size` bytes.
+subroutine close_text_file(name, unit, write_status, expected_size, written)
   implicit none
   character(len=*), intent(in) :: name
-  integer, intent(in) :: unit, write_status
+  integer, intent(in) :: unit, write_status, expected_size
   logical, intent(out) :: written
-  integer :: status
+  integer :: status, size_on_disk
   close (unit, iostat=status)
-  written = write_status == 0 .and. status == 0
+  size_on_disk = -1
+  inquire (file=name, size=size_on_disk)
+  written = write_status == 0 .and. status == 0 .and. size_on_disk == expected_size
   if (.not. written) call report_unwritable(name)
 end subroutine
 

@@ -1,7 +1,7 @@
 #include "dialogs/DialogListBox.h"
 
 #include "dialogs/ListControl.h"
-#include "dialogs/ShownText.h"
+#include "platform/VisibleText.h"
 #include "platform/CallerText.h"
 #include "platform/FatalError.h"
 #include "platform/ModalRun.h"
@@ -42,14 +42,14 @@ void DialogListBox::fillFromFile()
     if (!m_file)
         platform::fatalApiError("ekfilelistboxdlg - cannot open file");
     for (const QString& line : m_file->lines)
-        m_listBox->addItem(shownText(line));
+        m_listBox->addItem(platform::visibleText(line));
 }
 
 void DialogListBox::fillFromItems()
 {
     for (int slot = 0; slot < m_request.listItemCount; ++slot) {
         const char* item = m_request.listItems + qsizetype(slot) * m_request.listItemSize;
-        m_listBox->addItem(shownText(platform::textFromCaller(item, m_request.listItemSize)));
+        m_listBox->addItem(platform::visibleText(platform::textFromCaller(item, m_request.listItemSize)));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/DialogText.h"
 
 #include "dialogs/ListControl.h"
-#include "dialogs/ShownText.h"
+#include "platform/VisibleText.h"
 #include "dialogs/TextFileLines.h"
 #include "platform/FatalError.h"
 
@@ -26,7 +26,7 @@ DialogText::DialogText(const char* viewFileName)
     if (!file)
         platform::fatalApiError("ekfilelistboxdlg - cannot open file");
     for (const QString& line : file->lines)
-        m_listBox->addItem(shownText(line));
+        m_listBox->addItem(platform::visibleText(line));
     m_listBox->setFocus(Qt::OtherFocusReason);
 }
 

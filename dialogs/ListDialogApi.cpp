@@ -2,7 +2,7 @@
 // run "Select from list", hand the chosen line back.
 
 #include "dialogs/DialogListBox.h"
-#include "dialogs/DialogTranscript.h"
+#include "platform/Automation.h"
 #include "ekapi.h"
 #include "ekapi_export.h"
 #include "platform/CallerText.h"
@@ -30,11 +30,11 @@ extern "C" int eklistboxdlg(const char* prompt, const char* items, const int* it
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogListBox dialog(request, promptText);
     if (dialog.run() != QDialog::Accepted) {
-        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
         return 0;
     }
     const int chosen = request.listSelection + 1;
-    dialogs::recordDialog(dialog.caption(), promptText, QString::number(chosen));
+    platform::Automation::instance().recordDialog(dialog.caption(), promptText, QString::number(chosen));
     return chosen;
 }
 EKAPI_FORTRAN_ALIAS(eklistboxdlg)
@@ -47,14 +47,14 @@ extern "C" void ekfilelistboxdlg(const char* prompt, const char* fileName, int* 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogListBox dialog(request, promptText);
     if (dialog.run() != QDialog::Accepted) {
-        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
         return;
     }
     *index = request.listSelection + 1;
     platform::copyToCaller(text, *length, request.listSelectedText);
     const QByteArray handedBack = request.listSelectedText.left(qMax(*length, 0));
-    dialogs::recordDialog(dialog.caption(), promptText,
+    platform::Automation::instance().recordDialog(dialog.caption(), promptText,
                           QString::number(*index) + QLatin1Char(' ')
-                              + dialogs::quotedAnswer(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
+                              + platform::Automation::quoted(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
 }
 EKAPI_FORTRAN_ALIAS(ekfilelistboxdlg)

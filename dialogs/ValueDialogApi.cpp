@@ -4,7 +4,7 @@
 #include "dialogs/DialogInteger.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogString.h"
-#include "dialogs/DialogTranscript.h"
+#include "platform/Automation.h"
 #include "dialogs/RealText.h"
 #include "ekapi.h"
 #include "ekapi_export.h"
@@ -30,10 +30,10 @@ extern "C" int ekintdlg(const char* prompt, const int* minimum, const int* maxim
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
     if (dialog.run() != QDialog::Accepted) {
-        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
         return kCancelledInteger;
     }
-    dialogs::recordDialog(dialog.caption(), promptText, QString::number(dialog.value()));
+    platform::Automation::instance().recordDialog(dialog.caption(), promptText, QString::number(dialog.value()));
     return dialog.value();
 }
 EKAPI_FORTRAN_ALIAS(ekintdlg)
@@ -49,10 +49,10 @@ extern "C" float ekrealdlg(const char* prompt, const float* minimum, const float
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
     if (dialog.run() != QDialog::Accepted) {
-        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
         return kCancelledReal;
     }
-    dialogs::recordDialog(dialog.caption(), promptText, dialogs::formatReal(dialog.value()));
+    platform::Automation::instance().recordDialog(dialog.caption(), promptText, dialogs::formatReal(dialog.value()));
     return dialog.value();
 }
 EKAPI_FORTRAN_ALIAS(ekrealdlg)
@@ -69,10 +69,10 @@ extern "C" void ekstringdlg(const char* prompt, char* text, const int* length)
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogString dialog(promptText, platform::callerText(text, *length), *length);
     if (dialog.run() != QDialog::Accepted) {
-        dialogs::recordDialog(dialog.caption(), promptText, dialogs::cancelledAnswer());
+        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
         return;
     }
     platform::copyToCaller(text, *length, dialog.bytes());
-    dialogs::recordDialog(dialog.caption(), promptText, dialogs::quotedAnswer(dialog.text()));
+    platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::quoted(dialog.text()));
 }
 EKAPI_FORTRAN_ALIAS(ekstringdlg)

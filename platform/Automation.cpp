@@ -1,8 +1,11 @@
 #include "platform/Automation.h"
 
+#include "platform/VisibleText.h"
+
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -65,6 +68,7 @@ void Automation::reportUnattended(const QString& text)
 {
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line = visibleText(line);
     std::fprintf(stderr, "EkAPI: %s\n", qPrintable(line));
     std::fflush(stderr);
     m_reportedUnattended = true;
@@ -85,9 +89,19 @@ bool Automation::platformHasNoScreen()
 
 QString Automation::quoted(const QString& text)
 {
-    QString escaped = text;
+    QString escaped = visibleText(text);
     escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString Automation::cancelAnswer()
+{
+    return QStringLiteral("cancel");
+}
+
+QString Automation::quotedOrCancel(const std::optional<QString>& chosen)
+{
+    return chosen ? quoted(*chosen) : cancelAnswer();
 }
 
 void Automation::recordDialog(const QString& caption, const QString& prompt, const QString& answer)
@@ -99,6 +113,35 @@ void Automation::reportScriptError(int line, const QString& why)
 {
     if (m_scriptErrorHandler)
         m_scriptErrorHandler(line, why);
+}
+
+bool Automation::nobodyCanAnswer() const
+{
+    return unattended() || (m_scripted && m_scriptOver);
+}
+
+void Automation::endRunForWantOfAnswer(int line, const QString& why)
+{
+    if (m_scripted)
+        reportScriptError(line, why);
+    flush();
+    std::fprintf(stderr, "EkAPI: %s\n", qPrintable(visibleText(why)));
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::_Exit(m_scripted ? 2 : 1);
+}
+
+void Automation::wakeScript()
+{
+    if (m_scriptWaker)
+        m_scriptWaker();
+}
+
+std::optional<ScriptAnswer> Automation::nextAnswer() const
+{
+    if (m_answers.empty())
+        return std::nullopt;
+    return m_answers.front();
 }
 
 std::optional<ScriptAnswer> Automation::takeAnswer()

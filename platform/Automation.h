@@ -36,8 +36,14 @@ public:
     void flush();
     bool transcriptFailed() const { return m_transcriptFailed; }
 
-    // A text in double quotes, a double quote inside it doubled.
+    // Every text of a transcript line goes through here: in double quotes,
+    // a double quote inside it doubled, and kept on its one line (a line
+    // break or other control character shows as its visible picture).
     static QString quoted(const QString& text);
+    // The ANSWER of a dialog line for a dialog closed without an answer.
+    static QString cancelAnswer();
+    // A chosen text in quotes, or the cancelled answer when there is none.
+    static QString quotedOrCancel(const std::optional<QString>& chosen);
 
     // True on a platform that shows nothing to a person (offscreen, minimal):
     // a box there would wait for ever.
@@ -64,14 +70,37 @@ public:
     void queueAnswer(const ScriptAnswer& answer) { m_answers.push_back(answer); }
     void queueAnswerFirst(const ScriptAnswer& answer) { m_answers.push_front(answer); }
     std::optional<ScriptAnswer> takeAnswer();
+    // The answer that the next dialog would take, left where it is.
+    std::optional<ScriptAnswer> nextAnswer() const;
     void clearAnswers() { m_answers.clear(); }
 
     // A script line that turns out wrong only when its answer is used (an
-    // `answer cancel` for a box that has no Cancel). The script runner ends
-    // the run for it as for its own errors.
+    // answer naming a button the box lacks). The script runner ends the run
+    // for it as for its own errors, once the line is done.
     using ScriptErrorHandler = std::function<void(int line, const QString& why)>;
     void setScriptErrorHandler(ScriptErrorHandler handler) { m_scriptErrorHandler = std::move(handler); }
     void reportScriptError(int line, const QString& why);
+
+    // Set once the script has given its last line: from then on nobody
+    // answers in a person's place.
+    void setScriptOver(bool over) { m_scriptOver = over; }
+    // Nobody is there to give the user program the input it waits for: an
+    // unattended run, or a scripted one whose script is over.
+    bool nobodyCanAnswer() const;
+    // Ends the run at once, before control returns to a user program that
+    // waits for an answer nobody can give (a locator, a box without Cancel)
+    // or that the script gave wrongly (Cancel for such a box): it must not
+    // go on with an answer that it could never get. The reason goes to
+    // standard error and, in a scripted run, to the transcript as the
+    // script's error at `line` (0: the line that runs, or the last one).
+    // Status 2 in a scripted run, 1 otherwise; EKEXIT is not called.
+    [[noreturn]] void endRunForWantOfAnswer(int line, const QString& why);
+
+    // The script runner goes on from the event loop when something it may
+    // wait for has happened (a private loop began to wait for input, a
+    // dialog or a user routine returned); nothing polls.
+    void setScriptWaker(std::function<void()> wake) { m_scriptWaker = std::move(wake); }
+    void wakeScript();
 
 private:
     void checkTranscript();
@@ -83,8 +112,10 @@ private:
     bool m_scripted = false;
     bool m_unattended = false;
     bool m_reportedUnattended = false;
+    bool m_scriptOver = false;
     std::deque<ScriptAnswer> m_answers;
     ScriptErrorHandler m_scriptErrorHandler;
+    std::function<void()> m_scriptWaker;
 };
 
 } // namespace platform

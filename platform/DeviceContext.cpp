@@ -248,11 +248,11 @@ struct DeviceContext::Impl {
             && pen->style == PenStyle::Solid && pen->width <= 1;
     }
 
-    // Flips the pixel unless it lies outside the device or the clip, or
-    // `covered` holds it already (it is added otherwise).
+    // Flips the pixel (in the writable area) unless `covered` holds it
+    // already (it is added otherwise).
     void invertOnce(int x, int y, PixelMask& covered)
     {
-        if (insideClip(x, y) && covered.add(x, y))
+        if (covered.add(x, y))
             reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
     }
 
@@ -326,9 +326,10 @@ struct DeviceContext::Impl {
         if (scratch.width() != device.width() || scratch.height() != device.height())
             scratch.reset(device.width(), device.height());
         beginDirectInversion();
+        const QRect area = writableArea();
         for (std::size_t i = 1; i < points.size(); ++i)
-            forEachLinePixel(points[i - 1], points[i], [&](int x, int y) {
-                if (insideClip(x, y) && scratch.add(x, y)) {
+            forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) {
+                if (scratch.add(x, y)) {
                     reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
                     flipped.push_back(DevicePoint{x, y});
                 }
@@ -644,7 +645,7 @@ void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask&
     if (!d->invertsPixelsDirectly())
         return;
     d->beginDirectInversion();
-    forEachLinePixel(from, to, [&](int x, int y) { d->invertOnce(x, y, covered); });
+    forEachLinePixel(from, to, d->writableArea(), [&](int x, int y) { d->invertOnce(x, y, covered); });
 }
 
 ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)

@@ -1,6 +1,7 @@
 #include "platform/FileDialog.h"
 
 #include "platform/MessageBox.h"
+#include "platform/MessageBoxCodes.h"
 #include "platform/ModalRun.h"
 
 #include <QDir>
@@ -18,21 +19,30 @@ QString withDefaultSuffix(const QString& path, const QString& suffix)
     return path + QLatin1Char('.') + suffix;
 }
 
-// Why a scripted answer cannot be taken, or an empty text when it can.
-QString problemWith(const QString& path, const FileDialogRequest& request)
+// Why a scripted answer cannot be taken, or an empty text when it can. The
+// path is as the script gave it, before it was made absolute.
+QString problemWith(const QString& givenPath, const QString& path, const FileDialogRequest& request)
 {
     const QFileInfo info(path);
     if (!request.save && !info.isFile())
         return QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(path);
-    if (request.save && !info.absoluteDir().exists())
-        return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
+    if (request.save) {
+        if (const QString problem = problemWithSaveName(givenPath); !problem.isEmpty())
+            return QStringLiteral("%1\n%2").arg(givenPath, problem);
+        if (!info.absoluteDir().exists())
+            return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
+    }
     return {};
 }
 
 bool confirmReplace(QWidget* owner, const QString& path, const QString& title)
 {
     const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path);
-    return messageBox(owner, title, question, mb::YesNo | mb::IconExclamation | mb::DefButton2) == id::Yes;
+    const unsigned flags = mb::YesNo | mb::IconExclamation | mb::DefButton2;
+    const int pressed = messageBox(owner, title, question, flags);
+    // A box a person would see gets its line, like the user program's own.
+    recordMessageBox(flags, question, pressed);
+    return pressed == id::Yes;
 }
 
 std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& request)
@@ -41,12 +51,14 @@ std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& r
     while (std::optional<ScriptAnswer> answer = automation.takeAnswer()) {
         if (answer->kind == ScriptAnswer::Kind::Cancel)
             return std::nullopt;
-        if (answer->kind != ScriptAnswer::Kind::File)
+        if (answer->kind != ScriptAnswer::Kind::File) {
+            automation.reportScriptError(answer->line, QStringLiteral("the file dialog \"%1\" takes answer file \"PATH\" or answer cancel").arg(request.title));
             continue;
+        }
         QString path = QFileInfo(answer->text).absoluteFilePath();
         if (request.save)
             path = withDefaultSuffix(path, request.defaultSuffix);
-        if (const QString problem = problemWith(path, request); !problem.isEmpty()) {
+        if (const QString problem = problemWith(answer->text, path, request); !problem.isEmpty()) {
             refuseEntry(owner, problem);
             continue;
         }
@@ -76,6 +88,15 @@ std::optional<QString> chooseInteractively(QWidget* owner, const FileDialogReque
 }
 
 } // namespace
+
+QString problemWithSaveName(const QString& path)
+{
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator()))
+        return QStringLiteral("This is a folder, not a file name.");
+    if (QFileInfo(path).fileName().trimmed().isEmpty())
+        return QStringLiteral("The file name is empty.");
+    return {};
+}
 
 QString dialogStartFolder(const QString& initialDirectory)
 {

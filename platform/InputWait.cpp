@@ -1,5 +1,7 @@
 #include "platform/InputWait.h"
 
+#include "platform/Automation.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +22,8 @@ InputWait::InputWait(std::function<bool()> stillWaiting)
     : m_stillWaiting(std::move(stillWaiting))
 {
     openWaits().push_back(this);
+    // A scripted run has the lines this wait is for.
+    Automation::instance().wakeScript();
 }
 
 InputWait::~InputWait()

@@ -149,16 +149,20 @@ int messageBox(QWidget* owner, const QString& caption, const QString& text, unsi
         ? QString()
         : QStringLiteral("the message box has no Cancel: answer %1").arg(choiceOf(buttons));
     runModal(box, caption, noCancel, [&](const ScriptAnswer& answer) {
-        if (answer.kind != ScriptAnswer::Kind::Button)
-            return;
         for (const auto& [button, buttonId] : idOfButton) {
-            if (buttonName(buttonId).compare(answer.text, Qt::CaseInsensitive) == 0) {
+            if (answer.kind == ScriptAnswer::Kind::Button && buttonName(buttonId).compare(answer.text, Qt::CaseInsensitive) == 0) {
                 answered = true;
                 result = buttonId;
                 box.done(0);
                 return;
             }
         }
+        // A person could not have given it: the script went wrong here. The
+        // box stays up for the next answer.
+        const QString lacking = answer.kind == ScriptAnswer::Kind::Button
+            ? QStringLiteral("the message box has no %1").arg(answer.text)
+            : QStringLiteral("a message box takes a button");
+        Automation::instance().reportScriptError(answer.line, QStringLiteral("%1: answer %2").arg(lacking, choiceOf(buttons)));
     });
     if (answered)
         return result;

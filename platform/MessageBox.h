@@ -38,9 +38,11 @@ QString buttonName(int buttonId);
 // and the close box mean Cancel where the box has one, OK in an OK box, and
 // nothing otherwise: a Yes/No or Abort/Retry/Ignore box stays up until one of
 // its buttons is pressed. In a scripted run the box takes `answer button NAME`
-// or `answer cancel` from the queue; `answer cancel` for a box that Escape
-// cannot end is a script error. An unanswered box, or one whose answer names
-// no button of it, returns id::None.
+// or `answer cancel` from the queue. An answer naming no button of the box
+// (or not a button at all) is a script error, and the box waits for the next
+// answer; an unanswered box is closed as Escape would close it. A box that
+// Escape cannot end never returns id::None: where it would (`answer cancel`,
+// or no answer where nobody can give one) the run ends instead.
 int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags);
 
 } // namespace platform

@@ -25,6 +25,9 @@ void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
     std::optional<ScriptAnswer> answer = automation.takeAnswer();
     if (!answer) {
         automation.record(QStringLiteral("unanswered ") + Automation::quoted(answers.caption));
+        // Cancelled, it would hand the user program an answer it can never get.
+        if (!answers.noCancel.isEmpty())
+            automation.endRunForWantOfAnswer(0, QStringLiteral("nobody can answer \"%1\": %2").arg(answers.caption, answers.noCancel));
         if (automation.unattended())
             automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
         dialog->reject();
@@ -32,7 +35,7 @@ void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
     }
     if (answer->kind == ScriptAnswer::Kind::Cancel) {
         if (!answers.noCancel.isEmpty())
-            automation.reportScriptError(answer->line, answers.noCancel);
+            automation.endRunForWantOfAnswer(answer->line, answers.noCancel);
         dialog->reject();
     } else {
         answers.answerWith(*answer);
@@ -60,6 +63,8 @@ int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, c
     ++g_modalRuns;
     const int result = dialog.exec();
     --g_modalRuns;
+    // A script that held still for the dialog goes on.
+    Automation::instance().wakeScript();
     return result;
 }
 

@@ -24,9 +24,10 @@ using AnswerHandler = std::function<void(const ScriptAnswer&)>;
 // error says so.
 int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith);
 
-// The same for a dialog that Escape cannot close: a scripted `answer cancel`
-// is then a script error, reported with `noCancel` as its reason, and the
-// dialog is closed as an unanswered one would be.
+// The same for a dialog that Escape cannot close. Cancelled, it would hand
+// the user program an answer it can never get: a scripted `answer cancel`,
+// or no answer where nobody can give one, ends the run at once
+// (Automation::endRunForWantOfAnswer) with `noCancel` as the reason.
 int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, const AnswerHandler& answerWith);
 
 // True from the moment a dialog starts running until its runModal() has

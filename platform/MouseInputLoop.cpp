@@ -4,6 +4,7 @@
 #include "platform/View.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QEvent>
 #include <QWindow>
 
@@ -56,7 +57,8 @@ bool isCommandInput(QEvent::Type type)
 }
 
 // Installed on the application while the loop runs, so it sees every event
-// before its receiver does.
+// before its receiver does. Only the main window is held back: the program's
+// other top-level windows (the help window) work as they always do.
 class MouseOnlyFilter : public QObject {
 public:
     explicit MouseOnlyFilter(View& view)
@@ -67,10 +69,13 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (isCommandInput(event->type()))
-            return true;
-        if (!isMouseInput(event->type()))
+        const QEvent::Type type = event->type();
+        if (!isCommandInput(type) && !isMouseInput(type))
             return false; // paints, timers, resizes, window-system traffic
+        if (inOtherWindow(receiver))
+            return false;
+        if (isCommandInput(type))
+            return true;
         // A window hands its mouse events on to the widget under the
         // pointer; only the view may have them.
         if (receiver->isWidgetType())
@@ -79,6 +84,18 @@ protected:
     }
 
 private:
+    // A widget or window of another top-level window than the view's.
+    // Anything else (a shortcut's action, say) counts as the main window's.
+    bool inOtherWindow(QObject* receiver) const
+    {
+        QWidget* mainWindow = m_view.window();
+        if (receiver->isWidgetType())
+            return static_cast<QWidget*>(receiver)->window() != mainWindow;
+        if (auto* window = qobject_cast<QWindow*>(receiver))
+            return window != mainWindow->windowHandle();
+        return false;
+    }
+
     View& m_view;
 };
 

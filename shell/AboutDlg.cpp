@@ -46,7 +46,7 @@ void CAboutDlg::run(QWidget* parent)
             dialog.accept();
     });
     recordDialog(QString::fromLatin1(kCaption), QString::fromLatin1(kVersionText),
-                 result == QDialog::Accepted ? QStringLiteral("ok") : QStringLiteral("cancel"));
+                 result == QDialog::Accepted ? QStringLiteral("ok") : platform::Automation::cancelAnswer());
 }
 
 } // namespace shell

@@ -121,15 +121,14 @@ bool CEkAPIApp::openDocument(const QString& path)
     return true;
 }
 
-void CEkAPIApp::openWithDialog()
+bool CEkAPIApp::openWithDialog()
 {
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Open");
     request.filters = { kDocumentFilter };
     const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
-    recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
-    if (path)
-        openDocument(*path);
+    recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
+    return !path || openDocument(*path);
 }
 
 bool CEkAPIApp::save()
@@ -156,7 +155,7 @@ bool CEkAPIApp::saveAsWithDialog()
     request.defaultSuffix = kDocumentSuffix;
     request.initialName = m_document.path().isEmpty() ? m_document.title() : m_document.path();
     const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
-    recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
+    recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
     return !path || saveDocumentAs(*path);
 }
 
@@ -211,7 +210,7 @@ void CEkAPIApp::printWithDialog()
         request.defaultSuffix = QStringLiteral("pdf");
         request.confirmOverwrite = false;
         const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
-        recordDialog(request.title, QString(), path ? platform::Automation::quoted(*path) : QStringLiteral("cancel"));
+        recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
         if (!path)
             return;
         if (const QString problem = printToPdf(*path); !problem.isEmpty())
@@ -220,7 +219,7 @@ void CEkAPIApp::printWithDialog()
     }
     QPrintDialog dialog(&sharedPrinter(), m_frame.get());
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    recordDialog(QStringLiteral("Print"), QString(), accepted ? QStringLiteral("ok") : QStringLiteral("cancel"));
+    recordDialog(QStringLiteral("Print"), QString(), accepted ? QStringLiteral("ok") : platform::Automation::cancelAnswer());
     if (!accepted)
         return;
     QPrinter& printer = sharedPrinter();
@@ -237,7 +236,7 @@ void CEkAPIApp::printSetup()
         if (answer.kind == platform::ScriptAnswer::Kind::Button && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
             dialog.accept();
     });
-    recordDialog(QStringLiteral("Print Setup"), QString(), result == QDialog::Accepted ? QStringLiteral("ok") : QStringLiteral("cancel"));
+    recordDialog(QStringLiteral("Print Setup"), QString(), result == QDialog::Accepted ? QStringLiteral("ok") : platform::Automation::cancelAnswer());
 }
 
 } // namespace shell

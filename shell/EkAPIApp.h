@@ -41,8 +41,10 @@ public:
 
     bool openDocument(const QString& path);
     bool saveDocumentAs(const QString& path);
-    // File Save and File Save As. False only when the document could not be
-    // written (the box says why); a cancelled dialog is no failure.
+    // File Open, File Save and File Save As. False only when the document
+    // could not be read or written (the box says why); a cancelled dialog is
+    // no failure.
+    bool openWithDialog();
     bool save();
     bool saveAsWithDialog();
 
@@ -52,7 +54,6 @@ public:
 
 private:
     void newDocument();
-    void openWithDialog();
     void printWithDialog();
     void printSetup();
     // False when drawing could not begin on the device.

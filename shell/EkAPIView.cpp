@@ -3,10 +3,13 @@
 #include "cursor/CursorHooks.h"
 #include "cursor/ShellCalls.h"
 #include "gks/DisplayPasses.h"
+#include "platform/Automation.h"
 #include "platform/DeviceContext.h"
 #include "platform/MouseInputLoop.h"
 #include "shell/BusyFlag.h"
 #include "shell/UserCalls.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -35,7 +38,12 @@ std::unique_ptr<DeviceContext> CEkAPIView::bandContext()
 
 void CEkAPIView::showChanged(const DeviceRect& rect)
 {
-    framebufferChanged(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    // Only the part in the view can have changed; a band reaching far beyond
+    // it must not overflow the rectangle's size.
+    const auto within = [](int v, int size) { return std::clamp(v, 0, size); };
+    const QRect changed(QPoint(within(rect.left, width()), within(rect.top, height())),
+                        QPoint(within(rect.right, width()), within(rect.bottom, height())));
+    framebufferChanged(changed.adjusted(0, 0, -1, -1));
 }
 
 void CEkAPIView::showCrossCursor(bool on)
@@ -48,6 +56,17 @@ void CEkAPIView::showCrossCursor(bool on)
 
 void CEkAPIView::waitForInput(const std::function<bool()>& stillWaiting)
 {
+    platform::Automation& automation = platform::Automation::instance();
+    // Waiting would never end, and returning would hand the user program a
+    // point nobody gave.
+    if (automation.nobodyCanAnswer())
+        automation.endRunForWantOfAnswer(0, automation.scripted()
+                                                ? QStringLiteral("the script ended while the program still waits for input")
+                                                : QStringLiteral("nobody can answer the locator: the program waits for the mouse"));
+    // Called before the window is shown (from EKNEWDOC at start-up, say), a
+    // locator shows it first, so that a person can give the input.
+    if (!window()->isVisible())
+        window()->show();
     platform::runMouseInputLoop(*this, stillWaiting);
 }
 
@@ -65,7 +84,20 @@ void CEkAPIView::painted()
     if (!m_firstPaint)
         return;
     m_firstPaint = false;
-    callIniStp();
+    // A locator that showed the window can take a script's lines now.
+    platform::Automation::instance().wakeScript();
+    const auto startUp = [this] {
+        m_iniStpBegun = true;
+        callIniStp();
+        emit startedUp();
+    };
+    // A first paint inside a user routine (a locator of EKNEWDOC showed the
+    // window) must not call into the user program while that routine still
+    // runs: EKINISTP follows when it has returned.
+    if (userRoutineRunning())
+        whenNoUserRoutineRuns(startUp);
+    else
+        startUp();
 }
 
 bool CEkAPIView::swallowedWhileBusy()

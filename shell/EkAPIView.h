@@ -25,6 +25,11 @@ public:
     void waitForInput(const std::function<bool()>& stillWaiting) override;
 
     bool firstPaintDone() const { return !m_firstPaint; }
+    bool iniStpBegun() const { return m_iniStpBegun; }
+
+signals:
+    // EKINISTP has returned: the program has started up.
+    void startedUp();
 
 protected:
     void drawFramebuffer(QImage& framebuffer) override;
@@ -38,6 +43,7 @@ private:
     bool swallowedWhileBusy();
 
     bool m_firstPaint = true;
+    bool m_iniStpBegun = false;
 };
 
 } // namespace shell

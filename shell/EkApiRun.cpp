@@ -2,7 +2,9 @@
 #include "platform/Automation.h"
 #include "platform/QtMessageFilter.h"
 #include "platform/RegularFile.h"
+#include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
+#include "shell/EkAPIView.h"
 #include "shell/MainFrm.h"
 #include "shell/ScriptRunner.h"
 #include "shell/UserCalls.h"
@@ -12,6 +14,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -125,6 +129,28 @@ std::unique_ptr<shell::ScriptRunner> loadScript(CEkAPIApp& app, const QString& p
     return std::make_unique<shell::ScriptRunner>(app, *lines);
 }
 
+// The transcript would overwrite the script before it is read: the same
+// file, also under another name or through a link.
+bool isSameFile(const QString& a, const QString& b)
+{
+    struct stat first {}, second {};
+    return stat(QFile::encodeName(a).constData(), &first) == 0 && stat(QFile::encodeName(b).constData(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Nobody can reach a window on a platform that shows nothing, and no script
+// drives the run: once started up, the run says so and ends through File
+// Exit, with a failing status, instead of waiting for ever.
+void endOnceStartedUp(CEkAPIApp& app)
+{
+    QObject::connect(app.view(), &shell::CEkAPIView::startedUp, &app, [&app] {
+        Automation::instance().reportUnattended(
+            QStringLiteral("nobody can use the window on the \"%1\" platform, and no script drives the run: it ends")
+                .arg(QGuiApplication::platformName()));
+        app.onCommand(cmd::AppExit);
+    }, Qt::QueuedConnection);
+}
+
 QString pdfBeside(const QString& document)
 {
     const QFileInfo info(document);
@@ -174,6 +200,11 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
         return exitCode;
 
     Automation& automation = Automation::instance();
+    if (!options->script.isEmpty() && !options->transcript.isEmpty() && isSameFile(options->script, options->transcript)) {
+        std::fprintf(stderr, "EkAPI: the transcript %s is the script itself: writing it would destroy the script\n",
+                     qPrintable(options->transcript));
+        return kExitScriptFailed;
+    }
     if (options->transcriptWanted && !automation.openTranscript(options->transcript)) {
         std::fprintf(stderr, "EkAPI: cannot write the transcript %s\n", qPrintable(options->transcript));
         return kExitFailure;
@@ -192,13 +223,23 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
         runner = loadScript(app, options->script, ok);
         if (!ok)
             return kExitScriptFailed;
+        // Started before the start-up document: a locator in EKNEWDOC takes
+        // the script's lines too.
+        runner->start();
     }
     if (!app.initInstance(options->document))
         return withProblemsNoticed(app.exitInstance(kExitFailure));
+    if (automation.unattended())
+        endOnceStartedUp(app);
     app.showMainWindow();
-    if (runner)
-        runner->start();
-    const int status = QApplication::exec();
-    const bool scriptFailed = runner && runner->failed();
-    return withProblemsNoticed(app.exitInstance(scriptFailed ? kExitScriptFailed : status));
+    int status = QApplication::exec();
+    // From here on nobody answers in a person's place.
+    automation.setScriptOver(true);
+    status = app.exitInstance(status);
+    if (runner) {
+        runner->reportUnusedAnswers();
+        if (runner->failed())
+            status = kExitScriptFailed;
+    }
+    return withProblemsNoticed(status);
 }

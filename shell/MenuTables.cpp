@@ -7,7 +7,6 @@
 #include "shell/UserCalls.h"
 
 #include <QPoint>
-#include <QTimer>
 
 namespace shell {
 
@@ -19,47 +18,28 @@ platform::MenuBar* menuBar()
     return window ? &window->menus() : nullptr;
 }
 
-constexpr int kRetryMs = 10;
-
 // Popup picks posted but not yet handed to EKMENU.
 int g_pendingPicks = 0;
-
-void deliverWhenIdle(int commandId);
-
-void retryLater(int commandId)
-{
-    if (platform::MainWindow* window = platform::MainWindow::instance())
-        QTimer::singleShot(kRetryMs, window, [commandId] { deliverWhenIdle(commandId); });
-    else
-        --g_pendingPicks;
-}
-
-// Hands the pick to the frame as a command once no user routine is running
-// any more.
-void deliverWhenIdle(int commandId)
-{
-    if (userRoutineRunning()) {
-        retryLater(commandId);
-        return;
-    }
-    --g_pendingPicks;
-    if (platform::MainWindow* target = platform::MainWindow::instance())
-        emit target->command(commandId);
-}
 
 // A pick is delivered like any other command, but only once no user routine
 // is running any more: a dialog's own loop must not run EKMENU while an
 // earlier call of it is still waiting for that dialog.
 void postCommand(int commandId)
 {
-    platform::MainWindow* window = platform::MainWindow::instance();
-    if (!window)
+    if (!platform::MainWindow::instance())
         return;
     ++g_pendingPicks;
-    QTimer::singleShot(0, window, [commandId] { deliverWhenIdle(commandId); });
+    whenNoUserRoutineRuns([commandId] {
+        --g_pendingPicks;
+        if (platform::MainWindow* target = platform::MainWindow::instance())
+            emit target->command(commandId);
+        // A script held still for the pick.
+        platform::Automation::instance().wakeScript();
+    });
 }
 
-// The popup item a script chose, 0 for none.
+// The popup item a script chose, 0 for none. An answer that a person could
+// not have given the popup is a script error, and the popup closes with none.
 int scriptedPopupPick(int itemCount)
 {
     platform::Automation& automation = platform::Automation::instance();
@@ -68,9 +48,16 @@ int scriptedPopupPick(int itemCount)
         automation.record(QStringLiteral("unanswered \"popup\""));
         return 0;
     }
-    if (answer->kind != platform::ScriptAnswer::Kind::Popup || answer->number < 1 || answer->number > itemCount)
+    using Kind = platform::ScriptAnswer::Kind;
+    if (answer->kind == Kind::PopupNone)
         return 0;
-    return answer->number;
+    if (answer->kind != Kind::Popup)
+        automation.reportScriptError(answer->line, QStringLiteral("the popup takes answer popup K or answer popup none"));
+    else if (answer->number < 1 || answer->number > itemCount)
+        automation.reportScriptError(answer->line, QStringLiteral("the popup has no item %1: it has %2").arg(answer->number).arg(itemCount));
+    else
+        return answer->number;
+    return 0;
 }
 
 } // namespace

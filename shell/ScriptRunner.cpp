@@ -1,9 +1,11 @@
 #include "shell/ScriptRunner.h"
 
 #include "platform/Automation.h"
+#include "platform/FileDialog.h"
 #include "platform/InputWait.h"
 #include "platform/Menu.h"
 #include "platform/ModalRun.h"
+#include "platform/SaveFileCommit.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
@@ -13,9 +15,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QSaveFile>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace shell {
 
@@ -23,11 +25,6 @@ namespace {
 
 using platform::Automation;
 using platform::ScriptAnswer;
-
-// How long the end of a script waits for a command still waiting for input
-// before it gives up.
-constexpr int kFinishPollMs = 20;
-constexpr int kFinishPatience = 250;
 
 bool toInt(const ScriptWord& word, int& value)
 {
@@ -59,53 +56,70 @@ ScriptRunner::ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines)
     : m_app(app)
     , m_lines(std::move(lines))
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &ScriptRunner::step);
-    // A dialog may find an answer wrong only when it takes it.
-    Automation::instance().setScriptErrorHandler([this](int lineNumber, const QString& why) { fail(lineNumber, why); });
+    m_stepSoon.setSingleShot(true);
+    m_pause.setSingleShot(true);
+    connect(&m_stepSoon, &QTimer::timeout, this, &ScriptRunner::step);
+    connect(&m_pause, &QTimer::timeout, this, &ScriptRunner::step);
+    Automation& automation = Automation::instance();
+    // A dialog may find an answer wrong only when it takes it; line 0 is
+    // the line that runs.
+    automation.setScriptErrorHandler([this](int lineNumber, const QString& why) {
+        fail(lineNumber > 0 ? lineNumber : lastLineNumber(), why);
+    });
+    automation.setScriptWaker([this] { wake(); });
 }
 
 ScriptRunner::~ScriptRunner()
 {
     Automation::instance().setScriptErrorHandler(nullptr);
+    Automation::instance().setScriptWaker(nullptr);
 }
 
 void ScriptRunner::start()
 {
-    m_timer.start(0);
+    wake();
+}
+
+void ScriptRunner::wake()
+{
+    // A pause the script asked for is kept whole.
+    if (!m_finished && !m_pause.isActive())
+        m_stepSoon.start(0);
 }
 
 void ScriptRunner::step()
 {
-    // Finished, or the program was closed by one of the script's commands.
-    if (m_finished || !m_app.frame()->isVisible())
+    // Not ready yet: whatever it waits for wakes the runner again.
+    if (m_finished || !readyForNextLine())
         return;
-    if (!readyForNextLine()) {
-        m_timer.start(kFinishPollMs);
-        return;
-    }
     if (m_next >= m_lines.size()) {
         finish();
         return;
     }
     const ScriptLine& line = m_lines[m_next++];
-    // A private loop that this line enters polls here for the lines it waits
-    // for; everything else that turns the event loop meanwhile is turned away
-    // by readyForNextLine().
-    m_timer.start(kFinishPollMs);
-    m_resumeAfterMs = 0;
+    m_currentLine = line.number;
+    m_pauseMs = 0;
     ++m_running;
     const QString problem = execute(line);
     --m_running;
     if (!problem.isEmpty())
         fail(line.number, problem);
-    m_timer.start(m_resumeAfterMs);
+    if (m_pauseMs > 0)
+        m_pause.start(m_pauseMs);
+    else
+        wake();
 }
 
 bool ScriptRunner::readyForNextLine() const
 {
-    // The program is ready for its first command once EKINISTP has begun.
-    if (!m_app.view()->firstPaintDone())
+    // Closed by one of the script's commands, or not built yet.
+    if (!m_app.frame() || !m_app.frame()->isVisible())
+        return false;
+    // The program is ready for its first command once EKINISTP has begun;
+    // before, only a locator that waits (one of EKNEWDOC's, which showed
+    // the window) takes lines.
+    const CEkAPIView* view = m_app.view();
+    if (!view->firstPaintDone() || (!view->iniStpBegun() && platform::InputWait::waitingCount() == 0))
         return false;
     // A dialog or popup is up: it takes its answers from the queue, and the
     // script goes on when it has closed.
@@ -122,19 +136,29 @@ bool ScriptRunner::readyForNextLine() const
 
 void ScriptRunner::finish()
 {
-    if (m_running > 0) {
-        // A command is still waiting for input the script never gave.
-        if (++m_finishWaits < kFinishPatience) {
-            m_timer.start(kFinishPollMs);
-            return;
-        }
-        fail(m_lines.isEmpty() ? 0 : m_lines.constLast().number,
-             QStringLiteral("the script ended while the program still waits for input"));
-        Automation::instance().flush();
-        std::_Exit(2);
-    }
     m_finished = true;
+    Automation& automation = Automation::instance();
+    automation.setScriptOver(true);
+    // A locator waits for input that no line will give any more.
+    if (platform::InputWait::waitingCount() > 0)
+        automation.endRunForWantOfAnswer(m_lines.isEmpty() ? 0 : m_lines.constLast().number,
+                                         QStringLiteral("the script ended while the program still waits for input"));
     m_app.onCommand(cmd::AppExit);
+}
+
+int ScriptRunner::lastLineNumber() const
+{
+    if (m_currentLine > 0 || m_lines.isEmpty())
+        return m_currentLine;
+    return m_lines.constLast().number;
+}
+
+void ScriptRunner::reportUnusedAnswers()
+{
+    if (m_failed)
+        return; // the script stopped at its first error, before their dialogs
+    if (const std::optional<ScriptAnswer> unused = Automation::instance().nextAnswer())
+        fail(unused->line, QStringLiteral("no dialog took this answer"));
 }
 
 void ScriptRunner::fail(int lineNumber, const QString& why)
@@ -229,15 +253,18 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
         if (!QFileInfo(path).isFile())
             return QStringLiteral("no file %1").arg(path);
         answerWithPath();
-        m_app.onCommand(cmd::FileOpen);
-    }
-    else if (what == QLatin1String("save") && args.size() == 1) {
-        // The box has said why; the script must not go on as if it was saved.
+        // The box has said why; the script must not go on as if it was loaded.
+        if (!m_app.openWithDialog())
+            return QStringLiteral("cannot open the document %1").arg(path);
+    } else if (what == QLatin1String("save") && args.size() == 1) {
         if (!m_app.save())
             return QStringLiteral("cannot save the document");
     } else if (what == QLatin1String("saveas") && args.size() == 2) {
         if (path.isEmpty())
             return needsName;
+        // The dialog would refuse it and go on to answers meant for later.
+        if (const QString problem = platform::problemWithSaveName(path); !problem.isEmpty())
+            return QStringLiteral("\"file saveas\" cannot save as %1: %2").arg(Automation::quoted(path), problem);
         answerWithPath();
         if (!m_app.saveAsWithDialog())
             return QStringLiteral("cannot save the document to %1").arg(path);
@@ -249,6 +276,7 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
             return QStringLiteral("cannot print to %1: %2").arg(pdf, problem);
     } else if (what == QLatin1String("exit") && args.size() == 1) {
         m_finished = true;
+        Automation::instance().setScriptOver(true);
         m_app.onCommand(cmd::AppExit);
     } else
         return kUsage.arg(QStringLiteral("file"));
@@ -271,22 +299,10 @@ void ScriptRunner::sendMouse(int type, int x, int y)
     QApplication::sendEvent(view, &event);
 }
 
-QString ScriptRunner::mouseCommand(const QString& verb, const QList<ScriptWord>& args)
-{
-    int xy[2];
-    if (args.size() != 2 || !toInts(args, 0, 2, xy))
-        return kUsage.arg(verb);
-    const QEvent::Type type = verb == QLatin1String("press") ? QEvent::MouseButtonPress
-        : verb == QLatin1String("release")                   ? QEvent::MouseButtonRelease
-                                                             : QEvent::MouseMove;
-    sendMouse(type, xy[0], xy[1]);
-    return {};
-}
-
 namespace {
 
-// No screen is wider or taller than this many pixels; positions and sizes
-// beyond it are mistakes, and would overflow what Qt computes with them.
+// No screen is wider or taller than this many pixels; positions beyond it
+// are mistakes, and would overflow what Qt computes with them.
 constexpr int kLargestScreenSide = 16384;
 // More steps than any drag across the largest screen could use.
 constexpr int kMostDragSteps = 10000;
@@ -296,7 +312,29 @@ bool onSomeScreen(int coordinate)
     return coordinate >= -kLargestScreenSide && coordinate <= kLargestScreenSide;
 }
 
+QString beyondAnyScreen(const QString& verb)
+{
+    return QStringLiteral("\"%1\" reaches beyond any screen: coordinates run from %2 to %3")
+        .arg(verb)
+        .arg(-kLargestScreenSide)
+        .arg(kLargestScreenSide);
+}
+
 } // namespace
+
+QString ScriptRunner::mouseCommand(const QString& verb, const QList<ScriptWord>& args)
+{
+    int xy[2];
+    if (args.size() != 2 || !toInts(args, 0, 2, xy))
+        return kUsage.arg(verb);
+    if (!std::all_of(xy, xy + 2, onSomeScreen))
+        return beyondAnyScreen(verb);
+    const QEvent::Type type = verb == QLatin1String("press") ? QEvent::MouseButtonPress
+        : verb == QLatin1String("release")                   ? QEvent::MouseButtonRelease
+                                                             : QEvent::MouseMove;
+    sendMouse(type, xy[0], xy[1]);
+    return {};
+}
 
 QString ScriptRunner::dragCommand(const QList<ScriptWord>& args)
 {
@@ -304,9 +342,7 @@ QString ScriptRunner::dragCommand(const QList<ScriptWord>& args)
     if ((args.size() != 4 && args.size() != 5) || !toInts(args, 0, int(args.size()), v))
         return kUsage.arg(QStringLiteral("drag"));
     if (!std::all_of(v, v + 4, onSomeScreen))
-        return QStringLiteral("\"drag\" reaches beyond any screen: coordinates run from %1 to %2")
-            .arg(-kLargestScreenSide)
-            .arg(kLargestScreenSide);
+        return beyondAnyScreen(QStringLiteral("drag"));
     const int steps = v[4];
     if (steps < 1 || steps > kMostDragSteps)
         return QStringLiteral("\"drag\" takes 1 to %1 steps").arg(kMostDragSteps);
@@ -416,8 +452,19 @@ QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
     // What the screen shows at this line: a drawing pass that is due runs
     // now, and a rubber band that is up is already in the framebuffer.
     const QImage& image = m_app.view()->currentFramebuffer();
-    if (!image.save(args[0].text, "PNG"))
-        return QStringLiteral("cannot write %1").arg(args[0].text);
+    // Through a temporary file: a full disk or the file-size limit must not
+    // leave a cut or empty picture behind as if it were the snapshot.
+    QSaveFile file(args[0].text);
+    QString problem;
+    if (!file.open(QIODevice::WriteOnly))
+        problem = file.errorString();
+    else if (!image.save(&file, "PNG")) {
+        problem = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture could not be written");
+        file.cancelWriting();
+    } else
+        platform::commitSaveFile(file, problem);
+    if (!problem.isEmpty())
+        return QStringLiteral("cannot write %1: %2").arg(args[0].text, problem);
     return {};
 }
 
@@ -426,7 +473,7 @@ QString ScriptRunner::waitCommand(const QList<ScriptWord>& args)
     int ms = 0;
     if (args.size() != 1 || !toInt(args[0], ms) || ms < 0)
         return kUsage.arg(QStringLiteral("wait"));
-    m_resumeAfterMs = ms;
+    m_pauseMs = ms;
     return {};
 }
 

@@ -15,16 +15,27 @@ class CEkAPIApp;
 // locator): that loop is fed the lines after it. While a modal dialog or popup
 // is up the script holds still and the dialog takes its queued answers. At
 // the end the program exits through File Exit.
+//
+// Nothing polls: the runner takes its next line when something it may have
+// waited for has happened (a line finished, the first paint, a private loop
+// began to wait, a dialog or a user routine returned), through
+// Automation::wakeScript(); only `wait MS` sets a timer.
 class ScriptRunner : public QObject {
     Q_OBJECT
 public:
     ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines);
     ~ScriptRunner() override;
 
+    // Takes the first line as soon as the program is ready for it; may be
+    // called before the main window exists.
     void start();
     bool failed() const { return m_failed; }
+    // After EKEXIT: an answer that no dialog took means the script did not
+    // go as its author thought. Reported as an error of its line.
+    void reportUnusedAnswers();
 
 private:
+    void wake();
     void step();
     bool readyForNextLine() const;
     void finish();
@@ -43,17 +54,19 @@ private:
 
     void sendMouse(int type, int x, int y);
     void fail(int lineNumber, const QString& why);
+    int lastLineNumber() const;
 
     CEkAPIApp& m_app;
     QList<ScriptLine> m_lines;
     int m_next = 0;
     int m_running = 0; // commands on the stack, more than one while nested
+    int m_currentLine = 0; // the line that runs, or the last one that ran
     bool m_buttonDown = false;
     bool m_finished = false;
     bool m_failed = false;
-    int m_finishWaits = 0;
-    int m_resumeAfterMs = 0; // set by `wait`: the pause before the next line
-    QTimer m_timer;
+    int m_pauseMs = 0; // set by `wait`: the pause before the next line
+    QTimer m_stepSoon; // a step posted to the event loop
+    QTimer m_pause;    // the pause a `wait` line asked for
 };
 
 } // namespace shell

@@ -1,50 +1,13 @@
 #include "shell/Services.h"
 
-#include "platform/Automation.h"
 #include "platform/FatalError.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageBoxCodes.h"
 
 namespace shell {
 
 namespace {
-
-unsigned boxTypeFlag(int boxType)
-{
-    namespace mb = platform::mb;
-    switch (boxType) {
-    case 1: return mb::AbortRetryIgnore;
-    case 2: return mb::Ok;
-    case 3: return mb::OkCancel;
-    case 4: return mb::RetryCancel;
-    case 5: return mb::YesNo;
-    case 6: return mb::YesNoCancel;
-    default: platform::fatalApiError("ekmessagebox - invalid box type");
-    }
-}
-
-unsigned iconFlag(int icon)
-{
-    namespace mb = platform::mb;
-    switch (icon) {
-    case 1: return mb::IconExclamation;
-    case 2: return mb::IconInformation;
-    case 3: return mb::IconQuestion;
-    case 4: return mb::IconStop;
-    default: platform::fatalApiError("ekmessagebox - invalid icon type");
-    }
-}
-
-unsigned defaultButtonFlag(int defaultButton)
-{
-    namespace mb = platform::mb;
-    switch (defaultButton) {
-    case 1: return 0;
-    case 2: return mb::DefButton2;
-    case 3: return mb::DefButton3;
-    default: platform::fatalApiError("ekmessagebox - invalid default button");
-    }
-}
 
 // The low 8 bits of component x 255, truncated toward zero. A component far
 // outside 0..1 (or not a number) must not overflow the conversion.
@@ -60,38 +23,24 @@ int componentByte(float component)
 
 unsigned messageBoxFlags(int boxType, int icon, int defaultButton)
 {
-    const unsigned type = boxTypeFlag(boxType);
-    const unsigned iconBits = iconFlag(icon);
-    return type | iconBits | defaultButtonFlag(defaultButton);
-}
-
-int buttonCode(int buttonId)
-{
-    namespace id = platform::id;
-    switch (buttonId) {
-    case id::Abort: return 1;
-    case id::Cancel: return 2;
-    case id::Ignore: return 3;
-    case id::No: return 4;
-    case id::Ok: return 5;
-    case id::Retry: return 6;
-    case id::Yes: return 7;
-    default: return 0;
-    }
+    const std::optional<unsigned> type = platform::boxTypeFlag(boxType);
+    if (!type)
+        platform::fatalApiError("ekmessagebox - invalid box type");
+    const std::optional<unsigned> iconBits = platform::boxIconFlag(icon);
+    if (!iconBits)
+        platform::fatalApiError("ekmessagebox - invalid icon type");
+    const std::optional<unsigned> defaultBits = platform::defaultButtonFlag(defaultButton);
+    if (!defaultBits)
+        platform::fatalApiError("ekmessagebox - invalid default button");
+    return *type | *iconBits | *defaultBits;
 }
 
 int messageBoxService(const QString& text, int boxType, int icon, int defaultButton)
 {
     const unsigned flags = messageBoxFlags(boxType, icon, defaultButton);
     const int pressed = platform::messageBox(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text, flags);
-    const int code = buttonCode(pressed);
-    platform::Automation::instance().record(QStringLiteral("messagebox %1 %2 %3 %4 -> %5")
-                                                .arg(boxType)
-                                                .arg(icon)
-                                                .arg(defaultButton)
-                                                .arg(platform::Automation::quoted(text))
-                                                .arg(code));
-    return code;
+    platform::recordMessageBox(flags, text, pressed);
+    return platform::resultCode(pressed);
 }
 
 int colourValueFromComponents(float red, float green, float blue)

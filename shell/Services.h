@@ -16,8 +16,6 @@ int messageBoxService(const QString& text, int boxType, int icon, int defaultBut
 
 // Platform flags for the three codes; fatal for a code out of range.
 unsigned messageBoxFlags(int boxType, int icon, int defaultButton);
-// The user program's code for a platform button id.
-int buttonCode(int buttonId);
 
 // Colours as the platform knows them: red in bits 0..7, green 8..15, blue 16..23.
 int colourValueFromComponents(float red, float green, float blue);

@@ -63,7 +63,7 @@ int ekfilename(const int* save, char* name, const int* nameLength, const char* t
     const platform::FileDialogRequest request = fileNameRequest(arguments);
 
     const std::optional<QString> chosen = platform::chooseFile(platform::MainWindow::instance(), request);
-    recordDialog(request.title, QString(), chosen ? Automation::quoted(*chosen) : QStringLiteral("cancel"));
+    recordDialog(request.title, QString(), Automation::quotedOrCancel(chosen));
     platform::copyToCaller(name, *nameLength, chosen ? chosen->toLocal8Bit() : QByteArray());
     return chosen ? 1 : 0;
 }
@@ -78,7 +78,7 @@ int ekcolourdlg(float* red, float* green, float* blue, int* customColours)
 
     const std::optional<QColor> chosen = platform::chooseColour(platform::MainWindow::instance(), initial, custom);
     if (!chosen) {
-        recordDialog(QStringLiteral("Colour"), QString(), QStringLiteral("cancel"));
+        recordDialog(QStringLiteral("Colour"), QString(), Automation::cancelAnswer());
         return 0;
     }
     for (size_t i = 0; i < custom.size(); ++i)

@@ -2,6 +2,8 @@
 
 #include "shell/UserProgram.h"
 
+#include <functional>
+
 // The only way the shell calls into the user program. Each call is noted in
 // the transcript before it is made.
 namespace shell {
@@ -17,5 +19,9 @@ void callExit();
 
 // True while any entry routine of the user program is running.
 bool userRoutineRunning();
+
+// Runs `action` from the event loop once no entry routine is running any
+// more: at once if none is, else after the outermost one has returned.
+void whenNoUserRoutineRuns(std::function<void()> action);
 
 } // namespace shell

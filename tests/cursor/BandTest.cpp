@@ -2,6 +2,8 @@
 
 #include <QRegion>
 
+#include <algorithm>
+
 namespace {
 
 using M = Mouse;
@@ -97,8 +99,8 @@ TEST_F(BandTest, EachMoveShowsOnlyTheRectangleItChanged)
 
 // The digitised polyline grows by the new segment only; the screen must show
 // exactly what erasing and redrawing the whole polyline in invert mode shows,
-// where the path crosses itself, doubles back, repeats a point and leaves
-// the view as well.
+// where the path crosses itself, doubles back, repeats a point and runs
+// along the edges of the view (where moves beyond it land).
 TEST_F(BandTest, GrowingPolylineShowsWhatAFullRedrawShows)
 {
     recordPicture();
@@ -113,7 +115,7 @@ TEST_F(BandTest, GrowingPolylineShowsWhatAFullRedrawShows)
     std::vector<DevicePoint> points = {{path[0].x(), path[0].y()}};
     for (std::size_t i = 1; i < path.size(); ++i) {
         send(Mouse{M::Move, path[i].x(), path[i].y()});
-        points.push_back(DevicePoint{path[i].x(), path[i].y()});
+        points.push_back(DevicePoint{std::clamp(path[i].x(), 0, 639), std::clamp(path[i].y(), 0, 479)});
         // The full redraw: the picture with the whole polyline flipped once.
         QImage full = picture.copy();
         {

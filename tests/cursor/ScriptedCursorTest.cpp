@@ -106,7 +106,7 @@ TEST(ScriptedCursors, LocatorsIgnoreMenusAndFilesWhileTheyWait)
                                     "press 100 400\n"
                                     "release 100 400\n"
                                     "menu \"Locate/Digitise 3\"\n"
-                                    "drag 0 480 640 0 10\n"
+                                    "drag 0 479 640 0 10\n"
                                     "menu \"Locate/Digitise 0\"\n"
                                     "drag 0 480 640 0 10\n"
                                     "press 5 5\n"
@@ -126,7 +126,7 @@ TEST(ScriptedCursors, LocatorsIgnoreMenusAndFilesWhileTheyWait)
         "call EKMENU 2 5 25",
         "title \"fixedbox 1562.500 1265.625 4562.500 5265.625\"",
         "call EKMENU 2 6 26",
-        "title \"digitise 3 3 .000 15.625 2000.000 -1.000\"",
+        "title \"digitise 3 3 .000 31.250 2000.000 -1.000\"",
         "call EKMENU 2 7 27",
         "title \"digitise 0 0 -1.000 -1.000 -1.000 -1.000\"",
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -124,22 +125,39 @@ TEST(DemoTemporaryFiles, AreWrittenWithCarriageReturnLineFeed)
     EXPECT_TRUE(r.has("dialog \"List a file\" \"DLGTEXT.TMP\" -> OK")) << r.text();
 }
 
+// A file that cannot be written is reported and opens no dialog, whether it
+// cannot be opened at all (a folder in its place, for anyone) or fills the
+// disk on the way (a file-size limit below its 1000 bytes, which gfortran
+// reports neither at the write nor at the close).
 TEST(DemoTemporaryFiles, OneThatCannotBeWrittenIsReportedAndOpensNoDialog)
 {
-    TempDir dir;
-    // A folder in the file's place cannot be opened for writing, by anyone.
-    std::filesystem::create_directory(dir.path("DLGDATA.TMP"));
-    std::filesystem::create_directory(dir.path("DLGTEXT.TMP"));
-    const DemoRun r = runDemo("answer button OK\nmenu \"Dialogs/List box from file\"\n"
-                              "answer button OK\nmenu \"Dialogs/Display text file\"\n",
-                              dir);
-    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
-    const std::vector<std::string> expected = {
-        "messagebox 2 1 1 \"Cannot write DLGDATA.TMP in the working directory\" -> 5",
-        "messagebox 2 1 1 \"Cannot write DLGTEXT.TMP in the working directory\" -> 5",
+    const std::string listScript = "answer button OK\nmenu \"Dialogs/List box from file\"\n";
+    const std::string viewScript = "answer button OK\nmenu \"Dialogs/Display text file\"\n";
+    const std::string listBox = "messagebox 2 1 1 \"Cannot write DLGDATA.TMP in the working directory\" -> 5";
+    const std::string viewBox = "messagebox 2 1 1 \"Cannot write DLGTEXT.TMP in the working directory\" -> 5";
+    struct Case {
+        const char* name;
+        bool foldersInThePlace;
+        std::map<std::string, std::string> environment;
+        std::string script;
+        std::vector<std::string> boxes;
     };
-    EXPECT_EQ(r.linesStartingWith("messagebox "), expected);
-    EXPECT_TRUE(r.linesStartingWith("dialog ").empty()) << r.text();
+    const Case cases[] = {
+        { "folders", true, {}, listScript + viewScript, { listBox, viewBox } },
+        // Room for the transcript, not for the list.
+        { "full disk", false, { { "EKAPI_TEST_FILE_SIZE_LIMIT", "900" } }, listScript, { listBox } },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (c.foldersInThePlace) {
+            std::filesystem::create_directory(dir.path("DLGDATA.TMP"));
+            std::filesystem::create_directory(dir.path("DLGTEXT.TMP"));
+        }
+        const DemoRun r = runDemo(c.script, dir, {}, DEMO_PROGRAM, c.environment);
+        ASSERT_EQ(r.child.exitStatus, 0) << c.name << "\n" << r.text() << r.child.err;
+        EXPECT_EQ(r.linesStartingWith("messagebox "), c.boxes) << c.name;
+        EXPECT_TRUE(r.linesStartingWith("dialog ").empty()) << c.name << "\n" << r.text();
+    }
 }
 
 } // namespace

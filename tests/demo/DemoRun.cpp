@@ -27,13 +27,16 @@ std::string DemoRun::text() const
 }
 
 DemoRun runDemo(const std::string& script, const TempDir& dir, const std::vector<std::string>& extraArgs,
-                const std::string& program)
+                const std::string& program, const std::map<std::string, std::string>& environment)
 {
     writeFile(dir.path("demo.script"), script);
     std::vector<std::string> args = { "--script", dir.path("demo.script"), "--transcript", dir.path("transcript.txt") };
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     DemoRun run;
-    run.child = runChild(program, args, { { "HOME", dir.path() }, { "XDG_CONFIG_HOME", dir.path() } }, dir.path());
+    std::map<std::string, std::string> env = environment;
+    env["HOME"] = dir.path();
+    env["XDG_CONFIG_HOME"] = dir.path();
+    run.child = runChild(program, args, env, dir.path());
     std::istringstream lines(readFile(dir.path("transcript.txt")));
     for (std::string line; std::getline(lines, line);)
         run.transcript.push_back(line);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct DemoRun {
     std::string text() const;
 };
 
+// `environment` adds to the child's (ChildRun's EKAPI_TEST_... settings too).
 DemoRun runDemo(const std::string& script, const TempDir& dir, const std::vector<std::string>& extraArgs = {},
-                const std::string& program = DEMO_PROGRAM);
+                const std::string& program = DEMO_PROGRAM, const std::map<std::string, std::string>& environment = {});
 
 // A snapshot taken by a run, and its pixels without the alpha byte.
 QImage loadImage(const std::string& path);

@@ -3,6 +3,7 @@
 #include "ekapi.h"
 #include "platform/Automation.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageBoxCodes.h"
 #include "shell/Services.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,7 @@ TEST(MessageBox, ButtonsTranslateToAlphabeticalCodes)
         { id::Ok, 5 },    { id::Retry, 6 },  { id::Yes, 7 },    { id::None, 0 },
     };
     for (const auto& [button, code] : cases)
-        EXPECT_EQ(shell::buttonCode(button), code) << button;
+        EXPECT_EQ(platform::resultCode(button), code) << button;
 }
 
 class ScriptedBox : public ::testing::Test {
@@ -84,40 +85,65 @@ TEST_F(ScriptedBox, PressedButtonComesBackAsItsCode)
     EXPECT_EQ(show(1, 1, 1), 3);
 }
 
-TEST_F(ScriptedBox, EscapeMeansCancelOrOkAndANameTheBoxLacksIsPassedOver)
+TEST_F(ScriptedBox, EscapeMeansCancelOrOk)
 {
     queueCancel();
     EXPECT_EQ(show(4, 1, 1), 2) << "Retry/Cancel: Escape is Cancel";
     queueCancel();
     EXPECT_EQ(show(2, 2, 1), 5) << "an OK box: Escape is OK";
-    queueButton("Yes");
-    queueButton("Retry");
-    EXPECT_EQ(show(4, 1, 1), 6) << "Yes is no button of a Retry/Cancel box";
+    queueCancel();
+    EXPECT_EQ(show(6, 3, 1), 2) << "Yes/No/Cancel: Escape is Cancel";
 }
 
-TEST_F(ScriptedBox, CancelForABoxWithoutCancelOrOkIsAScriptErrorNamingItsButtons)
+// A person could not have pressed it: the script is wrong at that answer's
+// line, and the box waits for the next answer, or without one closes as
+// Escape closes it.
+TEST_F(ScriptedBox, AnswerNamingNoButtonOfTheBoxIsAScriptError)
 {
     std::vector<std::pair<int, QString>> errors;
     Automation::instance().setScriptErrorHandler([&errors](int line, const QString& why) { errors.emplace_back(line, why); });
+    const auto queue = [](ScriptAnswer::Kind kind, const char* text, int line) {
+        ScriptAnswer answer;
+        answer.kind = kind;
+        answer.text = QString::fromLatin1(text);
+        answer.line = line;
+        Automation::instance().queueAnswer(answer);
+    };
+    queue(ScriptAnswer::Kind::Button, "Yes", 3);
+    queue(ScriptAnswer::Kind::Button, "Retry", 4);
+    EXPECT_EQ(show(4, 1, 1), 6) << "Retry/Cancel";
+    queue(ScriptAnswer::Kind::Button, "Yes", 5);
+    EXPECT_EQ(show(2, 2, 1), 5) << "an OK box, unanswered after the wrong answer";
+    queue(ScriptAnswer::Kind::Text, "Yes", 6);
+    EXPECT_EQ(show(2, 2, 1), 5) << "an OK box given a text";
+    const std::vector<std::pair<int, QString>> expected = {
+        { 3, QStringLiteral("the message box has no Yes: answer Retry or Cancel") },
+        { 5, QStringLiteral("the message box has no Yes: answer OK") },
+        { 6, QStringLiteral("a message box takes a button: answer OK") },
+    };
+    EXPECT_EQ(errors, expected);
+}
+
+// Closed without one of its buttons, a Yes/No or Abort/Retry/Ignore box
+// would hand the program an answer it can never get: the run ends first.
+TEST_F(ScriptedBox, BoxWithoutCancelOrOkEndsTheRunWhenCancelledOrUnanswered)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         int type;
+        bool cancel; // answer cancel, else no answer at all
         const char* why;
     } cases[] = {
-        { 5, "the message box has no Cancel: answer Yes or No" },
-        { 1, "the message box has no Cancel: answer Abort, Retry or Ignore" },
+        { 5, true, "the message box has no Cancel: answer Yes or No" },
+        { 1, true, "the message box has no Cancel: answer Abort, Retry or Ignore" },
+        { 5, false, "nobody can answer \"EkAPI\": the message box has no Cancel: answer Yes or No" },
     };
     for (const auto& c : cases) {
-        errors.clear();
-        ScriptAnswer cancel;
-        cancel.line = 7;
-        Automation::instance().queueAnswer(cancel);
-        EXPECT_EQ(show(c.type, 3, 1), 0) << c.type;
-        EXPECT_EQ(errors, (std::vector<std::pair<int, QString>>{ { 7, QString::fromLatin1(c.why) } })) << c.type;
+        if (c.cancel)
+            queueCancel();
+        EXPECT_EXIT(show(c.type, 3, 1), ::testing::ExitedWithCode(2), c.why) << c.type;
+        Automation::instance().clearAnswers();
     }
-    errors.clear();
-    queueCancel();
-    EXPECT_EQ(show(6, 3, 1), 2) << "a box with Cancel takes it";
-    EXPECT_TRUE(errors.empty());
 }
 
 // A person at the box: Escape or the close box, then, if the box is still

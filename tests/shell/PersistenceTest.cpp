@@ -124,9 +124,10 @@ TEST(Persistence, SaveBeyondTheFileSizeLimitFailsWithoutEndingTheProgram)
 
 // Only regular files are documents: a pipe would wait for a writer for ever,
 // a folder holds no document. This holds at start-up and for a recent file.
+// The box's two lines stay on the transcript's one.
 TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
 {
-    const std::string notRegular = "It is not a regular file: only files can be opened as documents";
+    const std::string notRegular = ".\u240AIt is not a regular file: only files can be opened as documents";
     TempDir dir;
     const std::string pipe = dir.path("pipe.eka"), folder = dir.path("folder.eka");
     mkfifo(pipe.c_str(), 0644);
@@ -136,8 +137,7 @@ TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
         const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "", dir, { doc });
         EXPECT_FALSE(r.child.timedOut);
         EXPECT_NE(r.child.exitStatus, 0);
-        EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the document " + doc + ".")) << r.text();
-        EXPECT_TRUE(hasLineStartingWith(r, notRegular)) << r.text();
+        EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + doc + notRegular)) << r.text();
     }
 
     const std::string recent = dir.path("recent.eka");
@@ -149,8 +149,7 @@ TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
     const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "menu 0 7\n", dir);
     EXPECT_FALSE(r.child.timedOut);
     EXPECT_EQ(r.child.exitStatus, 0) << r.text();
-    EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the document " + recent + ".")) << r.text();
-    EXPECT_TRUE(hasLineStartingWith(r, notRegular)) << r.text();
+    EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + recent + notRegular)) << r.text();
     EXPECT_FALSE(r.has("call EKSERIAL 0"));
 }
 

@@ -1,15 +1,21 @@
-#include "dialogs/ShownText.h"
+#include "platform/VisibleText.h"
 
-namespace dialogs {
+namespace platform {
 
 namespace {
 
 constexpr char16_t kControlPictures = 0x2400; // U+2400 SYMBOL FOR NULL ...
 constexpr char16_t kDeletePicture = 0x2421;
+constexpr char16_t kNewlinePicture = 0x2424;
+
+bool breaksLine(char16_t code)
+{
+    return code == 0x85 || code == 0x2028 || code == 0x2029;
+}
 
 } // namespace
 
-QString shownText(const QString& text)
+QString visibleText(const QString& text)
 {
     QString shown = text;
     for (QChar& character : shown) {
@@ -18,8 +24,10 @@ QString shownText(const QString& text)
             character = QChar(char16_t(kControlPictures + code));
         else if (code == 0x7F)
             character = QChar(kDeletePicture);
+        else if (breaksLine(code))
+            character = QChar(kNewlinePicture);
     }
     return shown;
 }
 
-} // namespace dialogs
+} // namespace platform
