@@ -26,12 +26,10 @@ QString problemWith(const QString& givenPath, const QString& path, const FileDia
     const QFileInfo info(path);
     if (!request.save && !info.isFile())
         return QStringLiteral("%1\nFile not found.\nCheck the file name and try again.").arg(path);
-    if (request.save) {
-        if (const QString problem = problemWithSaveName(givenPath); !problem.isEmpty())
-            return QStringLiteral("%1\n%2").arg(givenPath, problem);
-        if (!info.absoluteDir().exists())
-            return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
-    }
+    if (request.save && !isFileName(givenPath))
+        return QStringLiteral("%1\nThis is not a valid file name.").arg(givenPath);
+    if (request.save && !info.absoluteDir().exists())
+        return QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.").arg(path);
     return {};
 }
 
@@ -89,13 +87,11 @@ std::optional<QString> chooseInteractively(QWidget* owner, const FileDialogReque
 
 } // namespace
 
-QString problemWithSaveName(const QString& path)
+bool isFileName(const QString& path)
 {
     if (path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator()))
-        return QStringLiteral("This is a folder, not a file name.");
-    if (QFileInfo(path).fileName().trimmed().isEmpty())
-        return QStringLiteral("The file name is empty.");
-    return {};
+        return false;
+    return !QFileInfo(path).fileName().trimmed().isEmpty();
 }
 
 QString dialogStartFolder(const QString& initialDirectory)

@@ -27,10 +27,9 @@ struct FileDialogRequest {
 // refused path is noted in the transcript and the next answer gets its turn).
 std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request);
 
-// Why a file name cannot be saved to, as the save dialog would refuse it (a
-// name that is empty once its blanks are trimmed, or that names a folder by
-// ending in a folder separator), or an empty text when it can.
-QString problemWithSaveName(const QString& path);
+// False for a name the save dialog refuses: empty once its blanks are
+// trimmed, or naming a folder by ending in a folder separator.
+bool isFileName(const QString& path);
 
 // The folder a dialog opens in: the initial directory when it is a folder
 // here, otherwise the working folder (a program may name folders of another

@@ -260,11 +260,10 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
         if (!m_app.save())
             return QStringLiteral("cannot save the document");
     } else if (what == QLatin1String("saveas") && args.size() == 2) {
-        if (path.isEmpty())
+        // The dialog would refuse a blank name or a folder, and go on to
+        // answers meant for later.
+        if (!platform::isFileName(path))
             return needsName;
-        // The dialog would refuse it and go on to answers meant for later.
-        if (const QString problem = platform::problemWithSaveName(path); !problem.isEmpty())
-            return QStringLiteral("\"file saveas\" cannot save as %1: %2").arg(Automation::quoted(path), problem);
         answerWithPath();
         if (!m_app.saveAsWithDialog())
             return QStringLiteral("cannot save the document to %1").arg(path);
@@ -301,9 +300,14 @@ void ScriptRunner::sendMouse(int type, int x, int y)
 
 namespace {
 
-// No screen is wider or taller than this many pixels; positions beyond it
-// are mistakes, and would overflow what Qt computes with them.
+// No desktop reaches further than this many pixels from a window's corner;
+// positions beyond it are mistakes, and would overflow what Qt computes
+// with them.
 constexpr int kLargestScreenSide = 16384;
+// The largest view a screen needs (an 8K screen is 7680 by 4320, either way
+// up). Framebuffer and backing store of a view this size take half a
+// gigabyte and seconds to fill; twice the side would take four times both.
+constexpr int kLargestViewSide = 8192;
 // More steps than any drag across the largest screen could use.
 constexpr int kMostDragSteps = 10000;
 
@@ -361,11 +365,11 @@ QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args)
     int wh[2];
     if (args.size() != 2 || !toInts(args, 0, 2, wh) || wh[0] < 1 || wh[1] < 1)
         return kUsage.arg(QStringLiteral("resize"));
-    if (wh[0] > kLargestScreenSide || wh[1] > kLargestScreenSide)
-        return QStringLiteral("the view cannot be made %1 by %2: no screen is larger than %3 by %3")
+    if (wh[0] > kLargestViewSide || wh[1] > kLargestViewSide)
+        return QStringLiteral("the view cannot be made %1 by %2: the largest view is %3 by %3")
             .arg(wh[0])
             .arg(wh[1])
-            .arg(kLargestScreenSide);
+            .arg(kLargestViewSide);
     m_app.frame()->resizeClientArea(wh[0], wh[1]);
     if (m_app.view()->size() != QSize(wh[0], wh[1]))
         return QStringLiteral("the view cannot be made %1 by %2").arg(wh[0]).arg(wh[1]);

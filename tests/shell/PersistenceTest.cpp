@@ -84,15 +84,9 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
     std::filesystem::create_directory(folder);
     const std::string doc = folder + "/old.eka";
     writeFile(doc, "OLD CONTENT");
-    chmod(dir.path().c_str(), 0755);
+    const std::string program = programForNobody(dir);
     chmod(doc.c_str(), 0444);
     chmod(folder.c_str(), 0555);
-    // Root may write anywhere: the child drops to an ordinary user so that
-    // the folder really is read-only for it. That user runs a copy of the
-    // program, since the build folder may be closed to it.
-    const std::string program = dir.path("program");
-    std::filesystem::copy_file(TEST_PROGRAM, program);
-    chmod(program.c_str(), 0755);
     const ScriptedRun r = runScript(program, "serial",
                                     "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
                                     { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
@@ -103,6 +97,47 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
     EXPECT_TRUE(r.has("error 3 \"cannot save the document to " + doc + "\"")) << r.text();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
         << "no temporary file may be left behind";
+}
+
+// A document that cannot be read fails the script, as a failed save does:
+// the script must not go on as if it were loaded.
+TEST(Persistence, OpenThatFailsIsAScriptError)
+{
+    TempDir dir;
+    const std::string program = programForNobody(dir);
+    const std::string doc = dir.path("secret.eka");
+    writeFile(doc, "SECRET");
+    chmod(doc.c_str(), 0000);
+    const ScriptedRun r = runScript(program, "serial", "answer button OK\nfile open \"" + doc + "\"\nfile new\n", dir, {},
+                                    { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
+    EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + doc)) << r.text();
+    EXPECT_TRUE(r.has("error 2 \"cannot open the document " + doc + "\"")) << r.text();
+    EXPECT_FALSE(r.has("call EKSERIAL 0"));
+    EXPECT_EQ(std::count(r.transcript.begin(), r.transcript.end(), "call EKNEWDOC"), 1) << "the script stops there";
+}
+
+// Saving over a file asks first, and the question has its line like any
+// box a person would see.
+TEST(Persistence, OverwriteQuestionHasItsMessageBoxLine)
+{
+    struct Case {
+        const char* answer;
+        int code;
+        const char* content;
+    };
+    for (const Case& c : { Case { "Yes", 7, nullptr }, Case { "No", 4, "OLD CONTENT" } }) {
+        TempDir dir;
+        const std::string doc = dir.path("old.eka");
+        writeFile(doc, "OLD CONTENT");
+        const ScriptedRun r = runScript(TEST_PROGRAM, "serial",
+                                        std::string("answer button ") + c.answer + "\nfile saveas \"" + doc + "\"\n", dir);
+        EXPECT_EQ(r.child.exitStatus, 0) << r.text();
+        EXPECT_TRUE(r.has("messagebox 5 1 2 \"" + doc + " already exists.\u240ADo you want to replace it?\" -> "
+                          + std::to_string(c.code)))
+            << r.text();
+        EXPECT_EQ(readFile(doc), c.content ? c.content : kSerialBytes) << c.answer;
+    }
 }
 
 // A save that would pass the file-size limit fails like any other write:

@@ -21,17 +21,6 @@ bool startsWith(const std::string& text, const std::string& start)
     return text.rfind(start, 0) == 0;
 }
 
-// Root may write over read-only files: the child drops to an ordinary user,
-// who runs a copy of the program, since the build folder may be closed to it.
-std::string programForNobody(const TempDir& dir)
-{
-    chmod(dir.path().c_str(), 0777);
-    const std::string program = dir.path("program");
-    std::filesystem::copy_file(TEST_PROGRAM, program);
-    chmod(program.c_str(), 0755);
-    return program;
-}
-
 int filesIn(const std::string& folder)
 {
     return int(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));

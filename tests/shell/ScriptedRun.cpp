@@ -23,6 +23,17 @@ std::string ScriptedRun::text() const
     return all;
 }
 
+std::string programForNobody(const TempDir& dir)
+{
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string program = dir.path("program");
+    std::filesystem::copy_file(TEST_PROGRAM, program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+                                     | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
+                                     | std::filesystem::perms::others_exec);
+    return program;
+}
+
 ScriptedRun runScript(const std::string& program, const std::string& scenario, const std::string& script,
                       const TempDir& dir, const std::vector<std::string>& extraArgs,
                       const std::map<std::string, std::string>& environment)

@@ -17,6 +17,12 @@ struct ScriptedRun {
     std::string text() const;
 };
 
+// Root may write over read-only files: a child that must be bound by
+// permissions drops to an ordinary user (EKAPI_TEST_RUN_AS_NOBODY), who runs
+// this copy of the program, since the build folder may be closed to it. The
+// folder is opened to that user.
+std::string programForNobody(const TempDir& dir);
+
 ScriptedRun runScript(const std::string& program, const std::string& scenario, const std::string& script,
                       const TempDir& dir, const std::vector<std::string>& extraArgs = {},
                       const std::map<std::string, std::string>& environment = {});

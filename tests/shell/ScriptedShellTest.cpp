@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -27,6 +28,19 @@ TEST(StartUp, NewDocumentThenFirstPaintThenExit)
         "call EKNEWDOC", "title \"Untitled - EkAPI\"", "call EKINISTP", "call EKEXIT"
     };
     EXPECT_EQ(r.transcript, expected) << "resizing and repainting must not call EKINISTP again";
+}
+
+// Offscreen, without a script, nothing could ever reach the window: the run
+// says so once started up and ends through File Exit, failing.
+TEST(StartUp, OffscreenRunWithoutScriptEndsAfterStartUp)
+{
+    TempDir dir;
+    const ChildResult r = runChild(TEST_PROGRAM, { "--transcript", dir.path("t.txt") },
+                                   { { "EKAPI_TEST_SCENARIO", "menus" }, { "HOME", dir.path() } });
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err, "EkAPI: nobody can use the window on the \"offscreen\" platform, and no script drives the run: it ends\n");
+    EXPECT_EQ(readFile(dir.path("t.txt")), "call EKNEWDOC\ntitle \"Untitled - EkAPI\"\ncall EKINISTP\ncall EKEXIT\n");
 }
 
 TEST(StartUp, FileOnCommandLineIsLoadedInsteadOfNewDocument)
@@ -162,9 +176,24 @@ TEST(Script, LinesThatCannotBeCarriedOutAreErrors)
         { "drag -16385 0 10 10\n", "error 1 \"\"\"drag\"\" reaches beyond any screen: coordinates run from -16384 to 16384\"" },
         { "drag 0 0 10 10 2000000000\n", "error 1 \"\"\"drag\"\" takes 1 to 10000 steps\"" },
         { "drag 0 0 10 10 0\n", "error 1 \"\"\"drag\"\" takes 1 to 10000 steps\"" },
+        { "press 2147483647 2147483647\n",
+          "error 1 \"\"\"press\"\" reaches beyond any screen: coordinates run from -16384 to 16384\"" },
+        { "move -16385 0\n", "error 1 \"\"\"move\"\" reaches beyond any screen: coordinates run from -16384 to 16384\"" },
+        { "release 0 -2147483648\n",
+          "error 1 \"\"\"release\"\" reaches beyond any screen: coordinates run from -16384 to 16384\"" },
         { "resize 2147483647 2147483647\n",
-          "error 1 \"the view cannot be made 2147483647 by 2147483647: no screen is larger than 16384 by 16384\"" },
-        { "resize 640 16385\n", "error 1 \"the view cannot be made 640 by 16385: no screen is larger than 16384 by 16384\"" },
+          "error 1 \"the view cannot be made 2147483647 by 2147483647: the largest view is 8192 by 8192\"" },
+        { "resize 16384 16384\n", "error 1 \"the view cannot be made 16384 by 16384: the largest view is 8192 by 8192\"" },
+        { "resize 640 8193\n", "error 1 \"the view cannot be made 640 by 8193: the largest view is 8192 by 8192\"" },
+        // A save name the file dialog would refuse: blank, or a folder.
+        { "file saveas \" \"\n", "error 1 \"\"\"file saveas\"\" needs a file name\"" },
+        { "file saveas \"folder/\"\n", "error 1 \"\"\"file saveas\"\" needs a file name\"" },
+        // Answers a person could not have given, or that nothing took.
+        { "answer popup none\nanswer button Yes\nmenu 1 1\n", "error 2 \"the message box has no Yes: answer OK\"" },
+        { "answer popup 99\nanswer button OK\nmenu 1 1\n", "error 1 \"the popup has no item 99: it has 2\"" },
+        { "answer text \"x\"\nanswer button OK\nmenu 1 1\n",
+          "error 1 \"the popup takes answer popup K or answer popup none\"" },
+        { "answer button OK\nmenu 2 2\n", "error 1 \"no dialog took this answer\"" },
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -199,6 +228,40 @@ TEST(Script, SnapshotWritesTheViewAtItsClientSize)
     };
     EXPECT_EQ(be32(16), 320u);
     EXPECT_EQ(be32(20), 240u);
+}
+
+// A snapshot that cannot be written whole fails the script and leaves no
+// cut or empty picture behind: a file-size limit below the picture's size,
+// and a folder the program may not write in.
+TEST(Script, SnapshotThatCannotBeWrittenIsAnErrorAndLeavesNoPicture)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> environment;
+        bool readOnlyFolder;
+    };
+    const Case cases[] = {
+        { "file-size limit", { { "EKAPI_TEST_FILE_SIZE_LIMIT", "2048" } }, false },
+        { "read-only folder", { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } }, true },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string program = c.readOnlyFolder ? programForNobody(dir) : TEST_PROGRAM;
+        const std::string folder = dir.path("pictures");
+        std::filesystem::create_directory(folder);
+        if (c.readOnlyFolder)
+            chmod(folder.c_str(), 0555);
+        const std::string png = folder + "/text.png";
+        const ScriptedRun r = runScript(program, "draw", "menu \"Draw/Text\"\nsnapshot \"" + png + "\"\nmenu \"Draw/Lines\"\n", dir,
+                                        {}, c.environment);
+        EXPECT_EQ(r.child.exitStatus, 2) << c.name << "\n" << r.text() << r.child.err;
+        bool reported = false;
+        for (const std::string& line : r.transcript)
+            reported |= line.rfind("error 2 \"cannot write " + png + ": ", 0) == 0;
+        EXPECT_TRUE(reported) << c.name << "\n" << r.text();
+        EXPECT_FALSE(r.has("call EKMENU 1 1 501")) << c.name << ": the script stops there";
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;
+    }
 }
 
 // Each line runs to completion before the next: a snapshot shows the state at
@@ -254,6 +317,25 @@ TEST(Script, OnlyRegularFilesOfSaneSizeAreReadAsScripts)
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.exitStatus, 2);
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+// The transcript is written from the start: were it the script, the script
+// would be gone before it was read. Also under another name, through a
+// symbolic or a hard link.
+TEST(Script, TranscriptThatIsTheScriptItselfIsRefused)
+{
+    TempDir dir;
+    const std::string script = dir.path("s.script"), text = "menu 1 1\n";
+    writeFile(script, text);
+    std::filesystem::create_symlink(script, dir.path("symbolic"));
+    std::filesystem::create_hard_link(script, dir.path("hard"));
+    for (const std::string& transcript : { script, dir.path("./s.script"), dir.path("symbolic"), dir.path("hard") }) {
+        const ChildResult r = runChild(TEST_PROGRAM, { "--script", script, "--transcript", transcript },
+                                       { { "EKAPI_TEST_SCENARIO", "menus" }, { "HOME", dir.path() } });
+        EXPECT_EQ(r.exitStatus, 2) << transcript;
+        EXPECT_EQ(r.err, "EkAPI: the transcript " + transcript + " is the script itself: writing it would destroy the script\n");
+        EXPECT_EQ(readFile(script), text) << transcript;
     }
 }
 

@@ -32,13 +32,27 @@ TEST(Services, AboutBoxIsAnsweredOrCancelled)
     EXPECT_EQ(r.transcript[size_t(unanswered + 1)], "dialog \"About EkAPI\" \"EkAPI Version 1.0\" -> cancel");
 }
 
-TEST(Services, CancelForABoxWithoutCancelIsAScriptError)
+// Cancelled, a Yes/No box would hand the program 0, which it can never
+// return: the run ends first, before the program goes on with it.
+TEST(Services, CancelForABoxWithoutCancelEndsTheRunBeforeTheProgramGoesOn)
 {
     TempDir dir;
     const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer cancel\nmenu \"Services/Ask\"\nmenu \"Services/Title\"\n", dir);
     EXPECT_EQ(r.child.exitStatus, 2) << r.text();
-    EXPECT_TRUE(r.has("error 1 \"the message box has no Cancel: answer Yes or No\"")) << r.text();
-    EXPECT_FALSE(r.has("title \"Custom title\"")) << "the script stops at the error";
+    EXPECT_EQ(r.child.err, "EkAPI: the message box has no Cancel: answer Yes or No\n");
+    EXPECT_EQ(r.transcript.back(), "error 1 \"the message box has no Cancel: answer Yes or No\"") << r.text();
+    for (const std::string& line : r.transcript)
+        EXPECT_NE(line.rfind("title \"answered", 0), 0u) << r.text();
+}
+
+// One line per event: a text's line breaks, returns and quotes stay on its
+// line, in every kind of line.
+TEST(Services, TranscriptTextsStayOnTheirLine)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu \"Services/Two lines\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text();
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"first\u240Asecond\u240D\"\"third\"\"\" -> 5")) << r.text();
 }
 
 TEST(Services, MissingHelpFileIsReportedNotFatal)

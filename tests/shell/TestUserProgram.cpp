@@ -103,8 +103,8 @@ void showAndEditText(const std::string& text)
 void buildServicesMenu()
 {
     const int services = ekaddpulldown("Services");
-    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle", "Ask" };
-    for (int i = 0; i < 6; ++i) {
+    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle", "Ask", "Two lines" };
+    for (int i = 0; i < 7; ++i) {
         int v = 401 + i;
         ekaddmenuitem(&services, labels[i], &v);
     }
@@ -211,10 +211,13 @@ void menu(int* pulldown, int* item, int* value)
     case 501: drawTwoLines(); break;
     case 502: recolourFirstLine(); break;
     case 406: {
+        // The answer goes into the title, where the transcript shows it.
         int yesNo = 5, question = 3, first = 1;
-        ekmessagebox("Go on?", &yesNo, &question, &first);
+        const std::string answered = "answered " + std::to_string(ekmessagebox("Go on?", &yesNo, &question, &first));
+        eksettitle(answered.c_str());
         break;
     }
+    case 407: say("first\nsecond\r\"third\""); break;
     case 503: drawText(); break;
     }
     // Scribbling on the arguments must not reach the menu tables.
