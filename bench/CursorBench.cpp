@@ -80,6 +80,23 @@ void BM_BoxBandMove(benchmark::State& state)
     cursor::SetCursorMode(0, nullptr, 0, 1);
 }
 
+// A fixed-size box far larger than the view (a world size of 1e30, or a
+// zero-width one that is all side), moved inside the view: only the pixels
+// of it in the view may cost anything.
+void BM_FixedBoxOfAbsurdSizeMove(benchmark::State& state)
+{
+    freshView();
+    const float size[2] = {state.range(0) ? 1e30f : 0.0f, 1e30f};
+    cursor::SetCursorMode(5, size, 0, 1);
+    cursor::CursorLButtonDown(kWidth / 2, kHeight / 2);
+    bool far = false;
+    for (auto _ : state) {
+        far = !far;
+        cursor::CursorMouseMove(far ? kWidth / 2 + 3 : kWidth / 2, kHeight / 2);
+    }
+    cursor::SetCursorMode(0, nullptr, 0, 1);
+}
+
 void BM_FullViewCopy(benchmark::State& state)
 {
     FramebufferWorkstation& view = freshView();
@@ -92,6 +109,7 @@ void BM_FullViewCopy(benchmark::State& state)
 
 BENCHMARK(BM_DigitiseMove)->Arg(100)->Arg(10000)->Arg(100000)->ArgName("points")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoxBandMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedBoxOfAbsurdSizeMove)->Arg(0)->Arg(1)->ArgName("wide")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullViewCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -102,5 +120,7 @@ int main(int argc, char** argv)
         reporter.printRatio("digitise move at 100000 points / at 100 points", "BM_DigitiseMove/points:100000",
                             "BM_DigitiseMove/points:100");
         reporter.printRatio("full-view copy / box band move", "BM_FullViewCopy/", "BM_BoxBandMove/");
+        reporter.printRatio("full-view copy / absurd zero-width fixed box move", "BM_FullViewCopy/",
+                            "BM_FixedBoxOfAbsurdSizeMove/wide:0");
     });
 }

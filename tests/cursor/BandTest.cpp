@@ -1,8 +1,12 @@
 #include "CursorFixture.h"
 
+#include "platform/PixelLine.h"
+
 #include <QRegion>
 
 #include <algorithm>
+#include <climits>
+#include <random>
 
 namespace {
 
@@ -141,4 +145,67 @@ TEST_F(BandTest, PressWhileDraggingDoesNotLeaveTheOldFigure)
               {M::Release, 0, 0}});
         EXPECT_EQ(view.image, blank) << band.name;
     }
+}
+
+namespace {
+
+// Bresenham's line stepped whole, as bands were drawn before they were
+// clipped: the reference for the clipped stepping.
+std::vector<QPoint> wholeLineWithin(DevicePoint from, DevicePoint to, const QRect& area)
+{
+    std::vector<QPoint> pixels;
+    const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    int error = dx + dy, x = from.x, y = from.y;
+    for (;;) {
+        if (area.contains(x, y))
+            pixels.emplace_back(x, y);
+        if (x == to.x && y == to.y)
+            return pixels;
+        const int twice = 2 * error;
+        if (twice >= dy)
+            error += dy, x += sx;
+        if (twice <= dx)
+            error += dx, y += sy;
+    }
+}
+
+std::vector<QPoint> clippedLine(DevicePoint from, DevicePoint to, const QRect& area)
+{
+    std::vector<QPoint> pixels;
+    forEachLinePixel(from, to, area, [&](int x, int y) { pixels.emplace_back(x, y); });
+    return pixels;
+}
+
+} // namespace
+
+// A band line is stepped only where it crosses the view: it has there
+// exactly the pixels of the whole line, in the same order, and a line from
+// one end of the int range to the other costs no more than the view.
+TEST(BandLines, ClippedToTheViewKeepTheirPixels)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(-60, 60), side(0, 50);
+    for (int i = 0; i < 20000; ++i) {
+        const DevicePoint from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+        const QRect area(coordinate(random), coordinate(random), side(random), side(random));
+        ASSERT_EQ(clippedLine(from, to, area), wholeLineWithin(from, to, area))
+            << from.x << "," << from.y << " to " << to.x << "," << to.y << " in " << area.x() << "," << area.y() << " "
+            << area.width() << "x" << area.height();
+    }
+
+    const QRect view(0, 0, 640, 480);
+    const DevicePoint lowest{INT_MIN, INT_MIN}, highest{INT_MAX, INT_MAX};
+    std::vector<QPoint> diagonal;
+    for (int k = 0; k < 480; ++k)
+        diagonal.emplace_back(k, k);
+    EXPECT_EQ(clippedLine(lowest, highest, view), diagonal);
+    std::reverse(diagonal.begin(), diagonal.end());
+    EXPECT_EQ(clippedLine(highest, lowest, view), diagonal);
+    // Shallow: the one step up comes at the middle of the range, at x = 0.
+    std::vector<QPoint> row;
+    for (int x = 0; x < 640; ++x)
+        row.emplace_back(x, 1);
+    EXPECT_EQ(clippedLine({INT_MIN, 0}, {INT_MAX, 1}, view), row);
+    EXPECT_TRUE(clippedLine({INT_MIN, -5}, {INT_MAX, -5}, view).empty());
 }

@@ -6,6 +6,7 @@
 #include "cursor/gksFixedBoxCursor.h"
 #include "cursor/gksLineCursor.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -111,6 +112,21 @@ TEST_F(CursorTest, EachKindDeliversItsPoints)
         {"box ignores input before its press", 2,
          {{M::Move, 5, 5}, {M::Release, 5, 5}, {M::Press, 60, 60}, {M::Move, 61, 62}, {M::Release, 0, 0}},
          {{60, 60}, {61, 62}}, 0},
+        // Input beyond the view (a drag that left the window, a press a
+        // script sent anywhere) lands on the view's nearest edge.
+        {"cross hair released over the menu bar", 1, {{M::Press, 100, 100}, {M::Release, 120, -16}}, {{120, 0}}, 0},
+        {"box dragged beyond the window", 2, {{M::Press, 200, 200}, {M::Move, 5000, -300}, {M::Release, 5000, -300}},
+         {{200, 200}, {639, 0}}, 0},
+        {"line pressed at the ends of the int range", 4,
+         {{M::Press, INT_MIN, INT_MAX}, {M::Move, INT_MAX, INT_MIN}, {M::Release, 0, 0}}, {{0, 479}, {639, 0}}, 0},
+        {"circle centred beyond the view", 3, {{M::Press, INT_MAX, INT_MAX}, {M::Move, 0, 0}, {M::Release, 0, 0}},
+         {{639, 479}}, float(std::hypot(639 * 15.625, 479 * 15.625))},
+        // The pointer's corner lands on the edge; the other stays where the
+        // box's fixed size puts it.
+        {"fixed box pressed beyond the view", 5, {{M::Press, INT_MAX, INT_MIN}, {M::Release, INT_MAX, INT_MIN}},
+         {{639, 0}, {703, -32}}, 0},
+        {"digitise beyond the edges", 6, {{M::Press, 10, 10}, {M::Move, -20, 500}, {M::Move, 700, 5}, {M::Release, 0, 0}},
+         {{10, 10}, {0, 479}, {639, 5}}, 0},
     };
     const float size[2] = {1000, 500};
     for (const Case& c : cases) {
