@@ -27,7 +27,10 @@ void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
         automation.record(QStringLiteral("unanswered ") + Automation::quoted(answers.caption));
         // Cancelled, it would hand the user program an answer it can never get.
         if (!answers.noCancel.isEmpty())
-            automation.endRunForWantOfAnswer(0, QStringLiteral("nobody can answer \"%1\": %2").arg(answers.caption, answers.noCancel));
+            automation.endRunForWantOfAnswer(
+                0, automation.scripted()
+                       ? QStringLiteral("no answer is queued for \"%1\", and %2").arg(answers.caption, answers.noCancel)
+                       : QStringLiteral("nobody can answer \"%1\", and it has no Cancel or OK").arg(answers.caption));
         if (automation.unattended())
             automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
         dialog->reject();

@@ -125,23 +125,31 @@ TEST_F(ScriptedBox, AnswerNamingNoButtonOfTheBoxIsAScriptError)
 }
 
 // Closed without one of its buttons, a Yes/No or Abort/Retry/Ignore box
-// would hand the program an answer it can never get: the run ends first.
+// would hand the program an answer it can never get: the run ends first,
+// scripted or unattended.
 TEST_F(ScriptedBox, BoxWithoutCancelOrOkEndsTheRunWhenCancelledOrUnanswered)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         int type;
         bool cancel; // answer cancel, else no answer at all
+        bool scripted; // else unattended
+        int status;
         const char* why;
     } cases[] = {
-        { 5, true, "the message box has no Cancel: answer Yes or No" },
-        { 1, true, "the message box has no Cancel: answer Abort, Retry or Ignore" },
-        { 5, false, "nobody can answer \"EkAPI\": the message box has no Cancel: answer Yes or No" },
+        { 5, true, true, 2, "the message box has no Cancel: answer Yes or No" },
+        { 1, true, true, 2, "the message box has no Cancel: answer Abort, Retry or Ignore" },
+        { 5, false, true, 2, "no answer is queued for \"EkAPI\", and the message box has no Cancel: answer Yes or No" },
+        { 1, false, false, 1, "nobody can answer \"EkAPI\", and it has no Cancel or OK" },
     };
     for (const auto& c : cases) {
         if (c.cancel)
             queueCancel();
-        EXPECT_EXIT(show(c.type, 3, 1), ::testing::ExitedWithCode(2), c.why) << c.type;
+        const auto unattendedIfSo = [&c] {
+            Automation::instance().setScripted(c.scripted);
+            Automation::instance().setUnattended(!c.scripted);
+        };
+        EXPECT_EXIT((unattendedIfSo(), show(c.type, 3, 1)), ::testing::ExitedWithCode(c.status), c.why) << c.type;
         Automation::instance().clearAnswers();
     }
 }
