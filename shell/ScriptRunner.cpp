@@ -50,6 +50,25 @@ QString withoutAmpersands(QString label)
 
 const QString kUsage = QStringLiteral("wrong arguments for \"%1\"");
 
+// Writes the image as a PNG file through a temporary file, so that a full
+// disk or the file-size limit leaves no cut or empty picture behind as if it
+// were the whole. Returns why it could not, or an empty text.
+QString savePngWhole(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!image.save(&file, "PNG")) {
+        const QString problem =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture could not be written");
+        file.cancelWriting();
+        return problem;
+    }
+    QString problem;
+    platform::commitSaveFile(file, problem);
+    return problem;
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines)
@@ -456,18 +475,7 @@ QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
     // What the screen shows at this line: a drawing pass that is due runs
     // now, and a rubber band that is up is already in the framebuffer.
     const QImage& image = m_app.view()->currentFramebuffer();
-    // Through a temporary file: a full disk or the file-size limit must not
-    // leave a cut or empty picture behind as if it were the snapshot.
-    QSaveFile file(args[0].text);
-    QString problem;
-    if (!file.open(QIODevice::WriteOnly))
-        problem = file.errorString();
-    else if (!image.save(&file, "PNG")) {
-        problem = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture could not be written");
-        file.cancelWriting();
-    } else
-        platform::commitSaveFile(file, problem);
-    if (!problem.isEmpty())
+    if (const QString problem = savePngWhole(image, args[0].text); !problem.isEmpty())
         return QStringLiteral("cannot write %1: %2").arg(args[0].text, problem);
     return {};
 }
