@@ -20,15 +20,15 @@ inline void RequirePoints(int n, std::string_view routine)
         platform::fatalApiError(std::string(routine) + " - illegal number of points");
 }
 
-// The object `handle` names in the current segment, if it is of kind `type`;
-// otherwise the program ends with `message`.
-template <typename Object>
-Object& FindInCurrentSegment(int handle, int type, const char* message)
+// The record of the object `handle` names in the current segment, if it is
+// of kind Record; otherwise the program ends with `message`.
+template <typename Record>
+Record& FindInCurrentSegment(int handle, const char* message)
 {
-    gksObject* object = State().CurrentSegment().FindObject(handle, type);
-    if (!object)
+    Record* record = State().CurrentSegment().FindRecord<Record>(handle);
+    if (!record)
         platform::fatalApiError(message);
-    return static_cast<Object&>(*object);
+    return *record;
 }
 
 inline bool IsFontNumber(int number)

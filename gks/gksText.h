@@ -4,23 +4,42 @@
 #include "platform/GdiObjects.h"
 
 #include <string>
-
-class DeviceContext;
+#include <string_view>
 
 namespace gks {
-class ResourceCache;
+struct DrawingPass;
 class Transformation;
 }
 
 // A text at a world reference point, with the font, size, colour, path and
-// alignment current when it was recorded.
+// alignment current when it was recorded. A segment keeps it as a Record, its
+// characters in the segment's text arena; a gksText object is the unpacked
+// form that gksSegment::FindObject hands out for inspection.
 class gksText : public gksObject {
 public:
-    gksText(float x, float y, std::string characters, float charHeight, float charWidthFactor, int horizontal,
-            int vertical, int textPath, int fontNumber, int textColour, const gks::Transformation& mapping);
+    struct Record {
+        static constexpr int kType = gks::kText;
 
-    void Recompute(const gks::Transformation& mapping);
-    void Draw(DeviceContext& dc, gks::ResourceCache& cache) const;
+        const char* characters;
+        int length;
+        float worldX;
+        float worldY;
+        int colour;
+        float height;
+        float widthFactor;
+        int alignH;
+        int alignV;
+        int path;
+        int font;
+
+        std::string_view text() const { return {characters, std::size_t(length)}; }
+        void Draw(gks::DrawingPass& pass) const;
+    };
+
+    gksText(const Record& record, const gks::Transformation& mapping);
+
+    // The device point of the world reference point.
+    static DevicePoint Recompute(float x, float y, const gks::Transformation& mapping);
 
     DevicePoint devicePosition;
     float worldX;
