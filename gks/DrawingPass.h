@@ -26,7 +26,7 @@ struct DrawingPass {
     DeviceContext& dc;
     Transformation& mapping;
     ResourceCache& cache;
-    // The device points of the line, polygon or marker being drawn.
+    // The device points of the line or polygon being drawn.
     std::vector<DevicePoint> devicePoints;
     // Markers gathered to be drawn as one glyph run.
     MarkerBatch markers;

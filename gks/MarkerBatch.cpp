@@ -1,6 +1,7 @@
 #include "gks/MarkerBatch.h"
 
 #include "gks/Transformation.h"
+#include "gks/gksMarker.h"
 #include "platform/DeviceContext.h"
 
 #include <string_view>
@@ -18,10 +19,12 @@ void MarkerBatch::Start(const Key& key, int drop)
     m_drop = drop;
 }
 
-void MarkerBatch::Add(std::span<const DevicePoint> points)
+void MarkerBatch::Add(std::span<const WorldPoint> world, const Transformation& mapping)
 {
-    for (const DevicePoint& p : points)
-        m_origins.push_back(DevicePoint{p.x, clampedTruncate(double(p.y) + m_drop)});
+    const std::size_t first = m_origins.size();
+    gksLine::Recompute(world, mapping, gksMarker::kMinPoints, m_origins);
+    for (std::size_t i = first; i < m_origins.size(); ++i)
+        m_origins[i].y = clampedTruncate(double(m_origins[i].y) + m_drop);
 }
 
 void MarkerBatch::Flush(DeviceContext& dc)

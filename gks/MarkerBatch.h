@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gks/WorldPoint.h"
 #include "platform/GdiObjects.h"
 
 #include <span>
@@ -8,6 +9,8 @@
 class DeviceContext;
 
 namespace gks {
+
+class Transformation;
 
 // Markers of one character, size and colour, gathered from one marker object
 // or from consecutive ones and drawn as one glyph run: a glyph run costs far
@@ -29,8 +32,9 @@ public:
     // Starts gathering markers of `key`, each drawn from a text origin `drop`
     // pixels below its point. The batch must be empty.
     void Start(const Key& key, int drop);
-    // Gathers a marker at each device point.
-    void Add(std::span<const DevicePoint> points);
+    // Gathers a marker at each device point of a polymarker's world points,
+    // mapped straight into the batch.
+    void Add(std::span<const WorldPoint> world, const Transformation& mapping);
     // Draws what is gathered with the font and text colour selected in `dc`
     // (those its markers were started with) and empties the batch.
     void Flush(DeviceContext& dc);

@@ -14,6 +14,7 @@ void gksLine::Record::SetPen(int style, int width, int colour)
 
 void gksLine::Record::Draw(gks::DrawingPass& pass) const
 {
+    pass.devicePoints.clear();
     Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
     pass.cache.UsePen(pass.dc, penStyle, penWidth, penColour);
     pass.dc.polyline(pass.devicePoints);
@@ -46,9 +47,10 @@ void gksLine::Recompute(std::span<const gks::WorldPoint> world, const gks::Trans
 {
     // Map every point first (a loop the compiler can vectorise), then drop
     // each point equal to the last one kept, in place.
+    const std::size_t first = devicePoints.size();
     const int count = int(world.size());
-    devicePoints.resize(world.size());
-    DevicePoint* points = devicePoints.data();
+    devicePoints.resize(first + world.size());
+    DevicePoint* points = devicePoints.data() + first;
     for (int i = 0; i < count; ++i)
         points[i] = DevicePoint{mapping.worldToDeviceX(world[i].x), mapping.worldToDeviceY(world[i].y)};
     int kept = std::min(count, 1);
@@ -56,9 +58,9 @@ void gksLine::Recompute(std::span<const gks::WorldPoint> world, const gks::Trans
         if (points[i] != points[kept - 1])
             points[kept++] = points[i];
     }
-    devicePoints.resize(std::size_t(kept));
+    devicePoints.resize(first + std::size_t(kept));
     if (kept == 0)
         return;
-    while (int(devicePoints.size()) < minPoints)
+    for (; kept < minPoints; ++kept)
         devicePoints.push_back(devicePoints.back());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gks/WorldPoint.h"
 #include "gks/gksObject.h"
 #include "platform/GdiObjects.h"
 
@@ -9,13 +10,7 @@
 namespace gks {
 struct DrawingPass;
 class Transformation;
-
-// A point in world coordinates, as a segment keeps it in its arena.
-struct WorldPoint {
-    float x;
-    float y;
-};
-} // namespace gks
+}
 
 // A polyline, also the base of markers and polygons, which share its points
 // and its recomputation.
@@ -44,9 +39,9 @@ public:
 
     gksLine(const Record& record, const gks::Transformation& mapping);
 
-    // Maps every world point into `devicePoints`; consecutive points on the
-    // same pixel collapse to one, and the last point is repeated up to
-    // `minPoints`.
+    // Maps every world point and appends the result to `devicePoints`:
+    // consecutive points on the same pixel collapse to one, and the last point
+    // is repeated until `minPoints` are appended.
     static void Recompute(std::span<const gks::WorldPoint> world, const gks::Transformation& mapping, int minPoints,
                           std::vector<DevicePoint>& devicePoints);
 

@@ -27,8 +27,7 @@ void gksMarker::Record::Draw(gks::DrawingPass& pass) const
         // Centred on the point, the baseline a third of the cell below it.
         batch.Start(key, cellHeight / 3);
     }
-    Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
-    batch.Add(pass.devicePoints);
+    batch.Add(worldPoints(), pass.mapping);
 }
 
 // The pen fields mean nothing to a marker; they keep the values a marker has

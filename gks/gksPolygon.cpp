@@ -6,6 +6,7 @@
 
 void gksPolygon::Record::Draw(gks::DrawingPass& pass) const
 {
+    pass.devicePoints.clear();
     Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
     pass.cache.UsePen(pass.dc, penStyle, kPenWidth, penColour);
     pass.cache.UseBrush(pass.dc, fillStyle, fillColour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gks/Arena.h"
+#include "gks/WorldPoint.h"
 #include "gks/Limits.h"
 #include "gks/gksLine.h"
 #include "gks/gksMarker.h"
