@@ -72,9 +72,9 @@ int ektext(const float* x, const float* y, const char* text)
     const gks::Attributes& a = State().attributes;
     gksSegment& segment = State().CurrentSegment();
     const std::string_view characters = withoutLeadingBlanks(text);
-    return segment.Add(gksText::Record{segment.KeepText(characters), int(characters.size()), *x, *y, a.textColour,
-                                       a.charHeight, a.charWidth, a.textAlignH, a.textAlignV, a.textPath,
-                                       a.textFont});
+    const gks::TextStyle style{a.textColour, a.charHeight, a.charWidth, a.textAlignH, a.textAlignV, a.textPath,
+                               a.textFont};
+    return segment.Add(gksText::Record{segment.KeepText(characters), int(characters.size()), *x, *y, style});
 }
 EKAPI_FORTRAN_ALIAS(ektext)
 

@@ -12,10 +12,10 @@ constexpr int kVerticalPath = 3;
 void gksText::Record::Draw(gks::DrawingPass& pass) const
 {
     DeviceContext& dc = pass.dc;
-    const int cellHeight = pass.cache.UseFont(dc, height, widthFactor, alignH, alignV, font, colour,
-                                              gks::FontScale::Y);
+    const int cellHeight = pass.cache.UseFont(dc, style.height, style.widthFactor, style.alignH, style.alignV,
+                                              style.font, style.colour, gks::FontScale::Y);
     const DevicePoint position = Recompute(worldX, worldY, pass.mapping);
-    if (path != kVerticalPath) {
+    if (style.path != kVerticalPath) {
         dc.textOut(position.x, position.y, text());
         return;
     }
@@ -29,17 +29,11 @@ void gksText::Record::Draw(gks::DrawingPass& pass) const
 
 gksText::gksText(const Record& record, const gks::Transformation& mapping)
     : gksObject(gks::kText)
+    , gks::TextStyle(record.style)
     , devicePosition(Recompute(record.worldX, record.worldY, mapping))
     , worldX(record.worldX)
     , worldY(record.worldY)
     , text(record.text())
-    , colour(record.colour)
-    , height(record.height)
-    , widthFactor(record.widthFactor)
-    , alignH(record.alignH)
-    , alignV(record.alignV)
-    , path(record.path)
-    , font(record.font)
 {
 }
 

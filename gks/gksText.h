@@ -9,13 +9,24 @@
 namespace gks {
 struct DrawingPass;
 class Transformation;
-}
+
+// What a text copies of the current attributes when it is recorded.
+struct TextStyle {
+    int colour;
+    float height;
+    float widthFactor;
+    int alignH;
+    int alignV;
+    int path;
+    int font;
+};
+} // namespace gks
 
 // A text at a world reference point, with the font, size, colour, path and
 // alignment current when it was recorded. A segment keeps it as a Record, its
 // characters in the segment's text arena; a gksText object is the unpacked
 // form that gksSegment::FindObject hands out for inspection.
-class gksText : public gksObject {
+class gksText : public gksObject, public gks::TextStyle {
 public:
     struct Record {
         static constexpr int kType = gks::kText;
@@ -24,13 +35,7 @@ public:
         int length;
         float worldX;
         float worldY;
-        int colour;
-        float height;
-        float widthFactor;
-        int alignH;
-        int alignV;
-        int path;
-        int font;
+        gks::TextStyle style;
 
         std::string_view text() const { return {characters, std::size_t(length)}; }
         void Draw(gks::DrawingPass& pass) const;
@@ -45,11 +50,4 @@ public:
     float worldX;
     float worldY;
     std::string text;
-    int colour;
-    float height;
-    float widthFactor;
-    int alignH;
-    int alignV;
-    int path;
-    int font;
 };
