@@ -199,17 +199,23 @@ void recordLineObjects(const Points& p)
 }
 
 // Time and heap per object of recording one object at a time; the time per
-// object shows as the counter `per_object`.
+// object shows as the counter `per_object`. With fresh_memory:1 the heap
+// gives its free pages back to the system before each recording, so that
+// recording pays for faulting in new pages, as a program's first plot does;
+// with 0 it reuses the pages of the recording before, as a plot drawn again
+// after clearing does.
 template <typename Record>
 void recordObjects(benchmark::State& state, std::size_t pointsPerObject, Record record)
 {
     freshKernel();
     const Points points = scatterPoints(int(state.range(0) * std::int64_t(pointsPerObject)));
+    const bool freshMemory = state.range(1) != 0;
     double bytesPerObject = 0;
     for (auto _ : state) {
         state.PauseTiming();
         gks::State().segments.ClearAllSegments();
-        malloc_trim(0);
+        if (freshMemory)
+            malloc_trim(0);
         const std::size_t before = heapInUse();
         state.ResumeTiming();
         record(points);
@@ -262,8 +268,14 @@ BENCHMARK(BM_RawPainterPolyline)->Arg(1)->Arg(0)->ArgName("dense")->Unit(benchma
 BENCHMARK(BM_MarkerPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordPolyline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordMarkerObjects)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordLineObjects)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordMarkerObjects)
+    ->ArgsProduct({{1'000'000}, {1, 0}})
+    ->ArgNames({"n", "fresh_memory"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordLineObjects)
+    ->ArgsProduct({{1'000'000}, {1, 0}})
+    ->ArgNames({"n", "fresh_memory"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScatterMarkerPass)
     ->ArgsProduct({{100'000, 1'000'000}, {1, 0}})
     ->ArgNames({"n", "as_objects"})
