@@ -291,6 +291,7 @@ int main(int argc, char** argv)
         reporter.printRatio("polyline pass / raw painting (dense:0)", "BM_PolylinePass/dense:0",
                             "BM_RawPainterPolyline/dense:0");
         reporter.printRatio("1M marker objects / one polymarker of 1M, pass",
-                            "BM_ScatterMarkerPass/n:1000000/as_objects:1", "BM_ScatterMarkerPass/n:1000000/as_objects:0");
+                            "BM_ScatterMarkerPass/n:1000000/as_objects:1",
+                            "BM_ScatterMarkerPass/n:1000000/as_objects:0");
     });
 }

@@ -414,7 +414,8 @@ struct DeviceContext::Impl {
     void fillTextCell(const Placement& at, const ShapedText& shaped)
     {
         const QFontMetricsF& metrics = font->realisation().metrics;
-        const QRectF cell(at.left, at.baseline - metrics.ascent(), shaped.advance, metrics.ascent() + metrics.descent());
+        const QRectF cell(at.left, at.baseline - metrics.ascent(), shaped.advance,
+                          metrics.ascent() + metrics.descent());
         painter.fillRect(cell, colourOf(backgroundColour));
     }
 
