@@ -9,10 +9,12 @@
 /* LLVM Flang's run-time is a static library: its start and end are in the
    program only when the link asked for them (pkg-config's ekapi-flang, or
    CMake's ekapi::ekapi with Flang), since a weak reference pulls nothing out
-   of an archive. Weak, so that a program without Flang links all the same. */
+   of an archive. Weak, so that a program without Flang links all the same.
+   The end is the EXIT intrinsic's, which closes the files and keeps the
+   status; the END of a main program would always end with status 0. */
 extern void _FortranAProgramStart(int argc, char** argv, char** envp, const void* environmentDefaults)
     __attribute__((weak));
-extern void _FortranAProgramEndStatement(void) __attribute__((weak));
+extern void _FortranAExit(int status) __attribute__((weak));
 /* The intrinsics that read the command line: in the program when it uses
    them. Only their presence is asked. */
 extern void _FortranAArgumentCount(void) __attribute__((weak));
@@ -67,8 +69,9 @@ void startFortranRuntimes(int argc, char** argv, char** envp)
     startFlang(argc, arguments, envp);
 }
 
-void endFortranRuntimes(void)
+void endFortranRuntimes(int status)
 {
-    if (_FortranAProgramEndStatement)
-        _FortranAProgramEndStatement();
+    /* gfortran's run-time closes its files when the process exits. */
+    if (_FortranAExit)
+        _FortranAExit(status);
 }

@@ -25,6 +25,6 @@ int main(int argc, char** argv, char** envp)
     startFortranRuntimes(argc, argv, envp);
     trapFloatingPointExceptionsAsAsked();
     const int status = ekapi_run(argc, argv, ekinistp_, eknewdoc_, ekmenu_, ekcursor_, ekserial_, ekexit_);
-    endFortranRuntimes();
+    endFortranRuntimes(status);
     return status;
 }

@@ -13,6 +13,15 @@ if [ -s "$scratch/stderr" ]; then
   exit 1
 fi
 
+# Ending the run-time keeps EkAPI's exit status.
+status=0
+"$scratch/counter" first.eka second.eka 2> "$scratch/stderr" || status=$?
+if [ "$status" -ne 1 ] || ! grep -q 'only one document' "$scratch/stderr"; then
+  echo "two documents on the command line ended with status $status:" >&2
+  cat "$scratch/stderr" >&2
+  exit 1
+fi
+
 # Linked by Flang without ekapi-flang, its run-time cannot be told: the
 # program says so at start-up instead of reading an empty command line.
 if [[ $compiler == flang* ]]; then
