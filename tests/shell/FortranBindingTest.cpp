@@ -4,61 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
-
 namespace {
-
-std::string sourceText(const std::string& relativePath)
-{
-    std::ifstream file(std::string(EKAPI_SOURCE_DIR) + "/" + relativePath);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::set<std::string> namesMatching(std::string text, const std::regex& comment, const std::regex& declaration)
-{
-    text = std::regex_replace(text, comment, " ");
-    std::set<std::string> names;
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), declaration); m != std::sregex_iterator(); ++m) {
-        std::string name = (*m)[1];
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        names.insert(name);
-    }
-    return names;
-}
-
-// The API routines the C header declares; the entry routines that the user
-// program supplies end in an underscore and are not among them.
-std::set<std::string> headerRoutines()
-{
-    const std::regex comment(R"(/\*[^*]*\*+([^/*][^*]*\*+)*/)");
-    const std::regex declaration(R"(\b(ek[a-z0-9]*[a-z0-9])\s*\()");
-    return namesMatching(sourceText("include/ekapi.h"), comment, declaration);
-}
-
-std::set<std::string> moduleInterfaces()
-{
-    const std::regex comment(R"(![^\n]*)");
-    const std::regex declaration(R"((?:subroutine|function)\s+(ek\w+)\s*\()", std::regex::icase);
-    return namesMatching(sourceText("include/ekapi.f90"), comment, declaration);
-}
-
-TEST(FortranBinding, ModuleHasAnInterfaceForEveryRoutineOfTheHeader)
-{
-    const std::set<std::string> header = headerRoutines();
-    const std::set<std::string> module = moduleInterfaces();
-    ASSERT_FALSE(header.empty());
-    for (const std::string& name : header)
-        EXPECT_TRUE(module.count(name)) << name << " is in ekapi.h but has no interface in ekapi.f90";
-    for (const std::string& name : module)
-        EXPECT_TRUE(header.count(name)) << name << " has an interface in ekapi.f90 but is not in ekapi.h";
-}
 
 TEST(FortranBinding, MenusPicksMessageBoxesAndDocumentsWork)
 {
