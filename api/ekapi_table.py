@@ -122,6 +122,7 @@ class Api:
     families: list[Family]
     routines: list[Routine]
     lookups: list[Lookup] = field(default_factory=list)
+    paint_fatal: list[str] = field(default_factory=list)
 
     @property
     def callable(self) -> list[Routine]:
@@ -215,4 +216,4 @@ def load(path: Path) -> Api:
     for name in names:
         _require(names.count(name) == 1, f"routine {name}", "appears more than once")
     lookups = [_lookup(l) for l in raw.get("lookup", [])]
-    return Api(families=families, routines=routines, lookups=lookups)
+    return Api(families=families, routines=routines, lookups=lookups, paint_fatal=list(raw.get("paint_fatal", [])))

@@ -24,4 +24,70 @@ TEST(FortranBinding, MenusPicksMessageBoxesAndDocumentsWork)
     EXPECT_EQ(readFile(doc), expected);
 }
 
+// Under implicit typing every EK name is REAL: a program that declares
+// nothing would read ekaddpulldown's INTEGER 1 as a tiny REAL, pass 0 to
+// ekaddmenuitem and end with "illegal pulldown". The include file declares
+// the types.
+TEST(FortranBinding, Fortran77ProgramThatDeclaresNothingWorksThroughTheIncludeFile)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(IMPLICIT_F77_PROGRAM, "",
+                                    "answer text \"7\"\nanswer text \"1.25\"\nanswer button OK\n"
+                                    "menu \"Try/Ask\"\n",
+                                    dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_TRUE(r.has("title \"Implicit\""));
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"n  7 x 1.250\" -> 5")) << r.text();
+}
+
+// The module passes a text without CHAR(0) as it is, and reads nothing after
+// it: COMMON holds 'Hello', then 'Goodbye', then 'XYZ' and a NUL.
+TEST(FortranBinding, ModuleReadsATextWithoutNulNoFurtherThanItsEnd)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "", "answer button OK\nanswer button OK\nmenu \"Check/Unended\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_TRUE(r.has("title \"Hello\"")) << r.text();
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"Goodbye\" -> 5")) << r.text();
+}
+
+// A length larger than the variable a text comes back in would overwrite
+// what follows it (here eight COMMON integers). Through the module the
+// program ends before any dialog, with a message that names both lengths.
+TEST(FortranBinding, ModuleEndsTheProgramForALengthLargerThanTheTextVariable)
+{
+    struct Case {
+        const char* item;
+        const char* answers;
+        const char* fatal;
+    };
+    const Case cases[] = {
+        {"String", "answer text \"Bob\"\n", "ekstringdlg - length 40 is more than the 10 characters of text"},
+        {"File name", "answer file \"lines.txt\"\n",
+         "ekfilename - namelen 256 is more than the 100 characters of name"},
+        {"File line", "answer select 1\n", "ekfilelistboxdlg - length 11 is more than the 10 characters of text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        TempDir dir;
+        writeFile(dir.path("lines.txt"), "a line longer than the ten characters of the answer\n");
+        const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "",
+                                        std::string(c.answers) + "answer button OK\nmenu \"Check/" + c.item + "\"\n",
+                                        dir);
+        EXPECT_EQ(r.child.exitStatus, 3) << r.text();
+        EXPECT_TRUE(r.has(std::string("fatal \"") + c.fatal + "\"")) << r.text();
+        for (const std::string& line : r.transcript)
+            EXPECT_NE(line.rfind("messagebox", 0), 0u) << "the program went on: " << line;
+    }
+}
+
+TEST(FortranBinding, ModuleHandsBackATextThatFitsItsVariable)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "",
+                                    "answer text \"Ann\"\nanswer button OK\nmenu \"Check/String fits\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"[Ann       ] 7 7 7 7 7 7 7 7\" -> 5")) << r.text();
+}
+
 } // namespace
