@@ -114,7 +114,7 @@ class Lookup:
     tables: tuple[LookupTable, ...] = ()
     pictures: tuple[tuple[str, str], ...] = ()   # (file, caption)
     notes: str = ""
-    generated: str = ""                          # a block the manual emitter computes
+    routines: tuple[str, ...] = ()               # the routines the page is about
 
 
 @dataclass
@@ -151,7 +151,7 @@ def _require(condition: bool, where: str, problem: str) -> None:
 def _arg(raw: dict, where: str) -> Arg:
     for key in ("name", "type", "intent", "meaning"):
         _require(key in raw, where, f"an argument lacks '{key}'")
-    arg = Arg(name=raw["name"], type=raw["type"], intent=raw["intent"], meaning=raw["meaning"].strip(),
+    arg = Arg(name=raw["name"], type=raw["type"], intent=raw["intent"], meaning=" ".join(raw["meaning"].split()),
               array=str(raw.get("array", "")), length=raw.get("length", ""),
               element_length=raw.get("element_length", ""))
     where = f"{where}, argument {arg.name}"
@@ -203,7 +203,7 @@ def _lookup(raw: dict) -> Lookup:
     pictures = tuple((p["file"], p["caption"]) for p in raw.get("picture", []))
     return Lookup(name=raw["name"], title=raw["title"], intro=" ".join(raw["intro"].split()),
                   tables=tuple(tables), pictures=pictures, notes=" ".join(raw.get("notes", "").split()),
-                  generated=raw.get("generated", ""))
+                  routines=tuple(raw.get("routines", [])))
 
 
 def load(path: Path) -> Api:
@@ -216,4 +216,7 @@ def load(path: Path) -> Api:
     for name in names:
         _require(names.count(name) == 1, f"routine {name}", "appears more than once")
     lookups = [_lookup(l) for l in raw.get("lookup", [])]
+    for lookup in lookups:
+        for name in lookup.routines:
+            _require(name in names, f"lookup {lookup.name}", f"names the unknown routine {name}")
     return Api(families=families, routines=routines, lookups=lookups, paint_fatal=list(raw.get("paint_fatal", [])))

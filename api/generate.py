@@ -23,6 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import emit_c_header  # noqa: E402
 import emit_f77_include  # noqa: E402
 import emit_fortran_module  # noqa: E402
+import emit_manual  # noqa: E402
 import emit_test_lists  # noqa: E402
 from ekapi_table import TableError, load  # noqa: E402
 
@@ -35,7 +36,9 @@ EMITTERS = {
     "wrap-options": emit_test_lists.write_link_options,
 }
 
-FOLDER_EMITTERS = {}
+FOLDER_EMITTERS = {
+    "manual": emit_manual.write,
+}
 
 
 def write_file(emit, api, path: Path, options) -> None:
@@ -66,13 +69,13 @@ def main() -> int:
     options = parser.parse_args()
     try:
         api = load(options.table)
-    except TableError as error:
+        if options.kind in FOLDER_EMITTERS:
+            FOLDER_EMITTERS[options.kind](api, options.output, options)
+        else:
+            write_file(EMITTERS[options.kind], api, options.output, options)
+    except (TableError, emit_manual.ManualError) as error:
         print(f"{options.table}: {error}", file=sys.stderr)
         return 1
-    if options.kind in FOLDER_EMITTERS:
-        FOLDER_EMITTERS[options.kind](api, options.output, options)
-    else:
-        write_file(EMITTERS[options.kind], api, options.output, options)
     return 0
 
 
