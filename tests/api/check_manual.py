@@ -11,16 +11,15 @@ demonstration's help page) links to the manual's index from where it lies.
 
 from __future__ import annotations
 
-import re
 import sys
 from html.parser import HTMLParser
 from pathlib import Path
 from urllib.parse import unquote, urlparse
 
+# The checks run from the sources; they leave no compiled files there.
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "api"))
 
-from ekapi_table import load  # noqa: E402
+from check_support import load, report  # noqa: E402
 
 
 class PageParser(HTMLParser):
@@ -97,11 +96,7 @@ def main() -> int:
         if not any(t and t[0] == index for t in targets):
             problems.append(f"{linking} does not link to {index}")
 
-    for problem in problems:
-        print(problem, file=sys.stderr)
-    if not problems:
-        print(f"{len(reached)} files of the manual, all linked; every routine has its entry")
-    return 1 if problems else 0
+    return report(problems, f"{len(reached)} files of the manual, all linked; every routine has its entry")
 
 
 if __name__ == "__main__":

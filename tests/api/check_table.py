@@ -19,10 +19,10 @@ import subprocess
 import sys
 from pathlib import Path
 
+# The checks run from the sources; they leave no compiled files there.
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "api"))
 
-from ekapi_table import load  # noqa: E402
+from check_support import load, report  # noqa: E402
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ROUTINE_MESSAGE = re.compile(r"^ek[a-z0-9]+ - \S")
@@ -87,11 +87,7 @@ def main() -> int:
     api = load(Path(table))
     problems = check_messages(api, source_literals([Path(f) for f in folders]))
     problems += check_exports(api, defined_symbols(Path(library)))
-    for problem in problems:
-        print(problem, file=sys.stderr)
-    if not problems:
-        print(f"{len(api.callable)} routines: messages and exports agree with the table")
-    return 1 if problems else 0
+    return report(problems, f"{len(api.callable)} routines: messages and exports agree with the table")
 
 
 if __name__ == "__main__":
