@@ -3,8 +3,8 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS ekapi EXPORT ekapiTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES include/ekapi.h include/ekapi_export.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/modules/ekapi.mod DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${EKAPI_C_HEADER} include/ekapi_export.h ${EKAPI_F77_INCLUDE} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${EKAPI_FORTRAN_MODULE_DIR}/ekapi.mod DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT ekapiTargets NAMESPACE ekapi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ekapi)
 configure_package_config_file(cmake/ekapiConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/ekapiConfig.cmake

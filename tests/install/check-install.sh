@@ -24,6 +24,15 @@ pcdir=$(dirname "$(find "$scratch/prefix" -name ekapi.pc | head -n 1)")
 gfortran "$source/examples/hello.f90" -o "$scratch/hello-pkgconfig" $(PKG_CONFIG_PATH=$pcdir pkg-config --cflags --libs ekapi)
 expect_run "$scratch/hello-pkgconfig"
 
+# A FORTRAN 77 program that declares nothing finds ekapi.inc where
+# pkg-config's include folder says.
+# shellcheck disable=SC2046
+gfortran "$source/tests/shell/implicit_f77.f" "$source/tests/shell/implicit_menu.f90" -o "$scratch/implicit" \
+  $(PKG_CONFIG_PATH=$pcdir pkg-config --cflags --libs ekapi)
+printf 'answer text "7"\nanswer text "1.25"\nanswer button OK\nmenu "Try/Ask"\n' > "$scratch/implicit.script"
+"$scratch/implicit" --script "$scratch/implicit.script" --transcript "$scratch/implicit.transcript" 2> /dev/null
+grep -qx 'messagebox 2 2 1 "n  7 x 1.250" -> 5' "$scratch/implicit.transcript"
+
 cmake -S "$source/tests/install/consumer" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$scratch/prefix" \
   -DHELLO_SOURCE="$source/examples/hello.f90" > /dev/null
 cmake --build "$scratch/consumer" > /dev/null
@@ -38,4 +47,7 @@ if grep -q 'Cannot open the help file' "$scratch/help"; then
   echo "the installed demonstration does not find its help page" >&2
   exit 1
 fi
-echo "installed files build and run a user program; the demonstration finds its help"
+# The manual is installed whole, and the installed help page links to it.
+python3 "$source/tests/api/check_manual.py" "$scratch/prefix/share/doc/ekapi" "$source/api/ekapi.toml" \
+  "$scratch/prefix/share/ekapi/EKAPI.html"
+echo "installed files build and run a user program; the demonstration finds its help and the manual"
