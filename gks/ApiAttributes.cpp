@@ -37,7 +37,7 @@ EKAPI_FORTRAN_ALIAS(eksetlinecolour)
 
 // The first byte at the argument: the low byte of an integer, or the first
 // character of a string.
-void eksetmarkertype(const char* character) { attributes().markerType = character[0]; }
+void eksetmarkertype(const void* marker) { attributes().markerType = static_cast<const char*>(marker)[0]; }
 EKAPI_FORTRAN_ALIAS(eksetmarkertype)
 
 void eksetmarkersize(const float* size) { attributes().markerSize = *size; }

@@ -2,7 +2,7 @@
 # Installs what building, running and testing EkAPI needs, from Debian's packages.
 set -euo pipefail
 packages=(
-  cmake g++ gfortran make pkg-config
+  cmake g++ gfortran make pkg-config python3
   qt6-base-dev libgl-dev libdw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-symbola fonts-dejavu-core

@@ -16,6 +16,7 @@ expected=(
   /usr/include/ekapi.h
   /usr/include/ekapi_export.h
   /usr/include/ekapi.f90
+  /usr/include/ekapi.inc
   /usr/lib/libekapi.so
   /usr/lib/libekapi.so.1
   /usr/lib/libekapi.a
@@ -29,6 +30,9 @@ expected=(
   /usr/share/icons/hicolor/scalable/apps/ekapi-demo.svg
   /usr/share/mime/packages/ekapi-document.xml
   /usr/share/doc/ekapi/CHANGELOG.md
+  /usr/share/doc/ekapi/index.html
+  /usr/share/doc/ekapi/routines.html
+  /usr/share/doc/ekapi/pictures/lines.png
   /usr/share/doc/ekapi/examples/hello.f90
   /usr/share/doc/ekapi/examples/hello.script
 )

@@ -2,7 +2,8 @@
 # The same two user programs, a FORTRAN 77 one and a FORTRAN 90 one that uses
 # the module, built with one compiler from the installed files alone: through
 # pkg-config (shared and static) and through a FORTRAN-only CMake project.
-# Each must run its script headless.
+# Each must run its script headless. A FORTRAN 77 program that declares
+# nothing but includes ekapi.inc builds through pkg-config too.
 # Arguments: prefix, source folder, compiler.
 . "$(dirname "$0")/common.sh"
 
@@ -24,6 +25,12 @@ expect_counter "$scratch/counter-shared"
 # The module first: this compiler makes ekapi.mod for the program after it.
 build_with_pkgconfig hello-shared ekapi "$module_source" "$source/examples/hello.f90"
 expect_hello "$scratch/hello-shared"
+# A FORTRAN 77 program that declares nothing finds ekapi.inc where
+# pkg-config's include folder says.
+build_with_pkgconfig implicit ekapi "$source/tests/shell/implicit_f77.f" "$source/tests/shell/implicit_menu.f90"
+printf 'answer text "7"\nanswer text "1.25"\nanswer button OK\nmenu "Try/Ask"\n' > "$scratch/implicit.script"
+run_script "$scratch/implicit" "$scratch/implicit.script"
+expect_line 'messagebox 2 2 1 "n  7 x 1.250" -> 5'
 build_with_pkgconfig counter-static ekapi-static "$programs/counter.f"
 expect_counter "$scratch/counter-static"
 if readelf -d "$scratch/counter-static" | grep -q 'libekapi'; then
