@@ -82,19 +82,22 @@ EKAPI_FORTRAN_ALIAS(ektext)
 // unlike eksetlinetype, which counts from 1.
 void ekupdateline(const int* handle, const int* lineType, const int* width, const int* colour)
 {
-    gks::FindInCurrentSegment<gksLine::Record>(*handle, "Invalid line handle").SetPen(*lineType, *width, *colour);
+    gks::FindInCurrentSegment<gksLine::Record>(*handle, "Invalid line handle", "ekupdateline")
+        .SetPen(*lineType, *width, *colour);
 }
 EKAPI_FORTRAN_ALIAS(ekupdateline)
 
 void ekupdatemarker(const int* handle, const float* size, const int* colour)
 {
-    gks::FindInCurrentSegment<gksMarker::Record>(*handle, "Invalid marker handle").SetMarker(*size, *colour);
+    gks::FindInCurrentSegment<gksMarker::Record>(*handle, "Invalid marker handle", "ekupdatemarker")
+        .SetMarker(*size, *colour);
 }
 EKAPI_FORTRAN_ALIAS(ekupdatemarker)
 
 void ekupdatepolygon(const int* handle, const int* colour)
 {
-    gks::FindInCurrentSegment<gksPolygon::Record>(*handle, "Invalid polygon handle").SetFillColour(*colour);
+    gks::FindInCurrentSegment<gksPolygon::Record>(*handle, "Invalid polygon handle", "ekupdatepolygon")
+        .SetFillColour(*colour);
 }
 EKAPI_FORTRAN_ALIAS(ekupdatepolygon)
 

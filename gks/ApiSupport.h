@@ -17,17 +17,17 @@ namespace gks {
 inline void RequirePoints(int n, std::string_view routine)
 {
     if (n < 1)
-        platform::fatalApiError(std::string(routine) + " - illegal number of points");
+        platform::fatalApiError(std::string(routine) + " - illegal number of points", { platform::namedValue("number of points", n) });
 }
 
 // The record of the object `handle` names in the current segment, if it is
-// of kind Record; otherwise the program ends with `message`.
+// of kind Record; otherwise `routine` ends the program with `message`.
 template <typename Record>
-Record& FindInCurrentSegment(int handle, const char* message)
+Record& FindInCurrentSegment(int handle, const char* message, std::string_view routine)
 {
     Record* record = State().CurrentSegment().FindRecord<Record>(handle);
     if (!record)
-        platform::fatalApiError(message);
+        platform::fatalApiError(message, { platform::namedValue("handle", handle), routine });
     return *record;
 }
 

@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <csignal>
 #include <cstdio>
@@ -155,6 +156,20 @@ int withProblemsNoticed(int status)
     return status;
 }
 
+// Each user program is a program of its own on the desktop, known by the
+// name of its executable: its settings (the recent-file list) are kept under
+// that name (~/.config/NAME/NAME.conf), and its window takes the desktop
+// entry and icon of that name where it has them.
+void identifyAsTheUserProgram()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QApplication::setOrganizationName(name);
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(QStringLiteral(EKAPI_VERSION));
+    QGuiApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(QIcon::fromTheme(name));
+}
+
 } // namespace
 
 int runEkApi(int argc, char** argv, const UserProgram& program)
@@ -164,9 +179,7 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     std::signal(SIGXFSZ, SIG_IGN);
     platform::installQtMessageFilter();
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("EkAPI"));
-    QApplication::setApplicationName(QStringLiteral("EkAPI"));
-    QApplication::setApplicationVersion(QStringLiteral(EKAPI_VERSION));
+    identifyAsTheUserProgram();
 
     int exitCode = 0;
     const std::optional<Options> options = parseCommandLine(application, exitCode);

@@ -19,7 +19,7 @@ unsigned boxTypeFlag(int boxType)
     case 4: return mb::RetryCancel;
     case 5: return mb::YesNo;
     case 6: return mb::YesNoCancel;
-    default: platform::fatalApiError("ekmessagebox - invalid box type");
+    default: platform::fatalApiError("ekmessagebox - invalid box type", { platform::namedValue("box type", boxType) });
     }
 }
 
@@ -31,7 +31,7 @@ unsigned iconFlag(int icon)
     case 2: return mb::IconInformation;
     case 3: return mb::IconQuestion;
     case 4: return mb::IconStop;
-    default: platform::fatalApiError("ekmessagebox - invalid icon type");
+    default: platform::fatalApiError("ekmessagebox - invalid icon type", { platform::namedValue("icon", icon) });
     }
 }
 
@@ -42,7 +42,9 @@ unsigned defaultButtonFlag(int defaultButton)
     case 1: return 0;
     case 2: return mb::DefButton2;
     case 3: return mb::DefButton3;
-    default: platform::fatalApiError("ekmessagebox - invalid default button");
+    default:
+        platform::fatalApiError("ekmessagebox - invalid default button",
+                                { platform::namedValue("default button", defaultButton) });
     }
 }
 
