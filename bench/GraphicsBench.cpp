@@ -168,11 +168,118 @@ void BM_RecordPolyline(benchmark::State& state)
     state.counters["bytes_per_point"] = bytesPerPoint;
 }
 
+// A scatter plot built point by point, as plotting code does: every point
+// its own single-point polymarker or two-point polyline.
+Points scatterPoints(int n)
+{
+    Points p;
+    p.xs.resize(std::size_t(n));
+    p.ys.resize(std::size_t(n));
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(0, 10000), down(0, 7500);
+    for (int i = 0; i < n; ++i) {
+        p.xs[std::size_t(i)] = across(random);
+        p.ys[std::size_t(i)] = down(random);
+    }
+    return p;
+}
+
+void recordMarkerObjects(const Points& p)
+{
+    const int one = 1;
+    for (std::size_t i = 0; i < p.xs.size(); ++i)
+        ekpolymarker(&one, &p.xs[i], &p.ys[i]);
+}
+
+void recordLineObjects(const Points& p)
+{
+    const int two = 2;
+    for (std::size_t i = 0; i + 1 < p.xs.size(); i += 2)
+        ekpolyline(&two, &p.xs[i], &p.ys[i]);
+}
+
+// Time and heap per object of recording one object at a time; the time per
+// object shows as the counter `per_object`. With fresh_memory:1 the heap
+// gives its free pages back to the system before each recording, so that
+// recording pays for faulting in new pages, as a program's first plot does;
+// with 0 it reuses the pages of the recording before, as a plot drawn again
+// after clearing does.
+template <typename Record>
+void recordObjects(benchmark::State& state, std::size_t pointsPerObject, Record record)
+{
+    freshKernel();
+    const Points points = scatterPoints(int(state.range(0) * std::int64_t(pointsPerObject)));
+    const bool freshMemory = state.range(1) != 0;
+    double bytesPerObject = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gks::State().segments.ClearAllSegments();
+        if (freshMemory)
+            malloc_trim(0);
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        record(points);
+        state.PauseTiming();
+        bytesPerObject = double(heapInUse() - before) / double(state.range(0));
+        state.ResumeTiming();
+    }
+    gks::State().segments.ClearAllSegments();
+    state.counters["bytes_per_object"] = bytesPerObject;
+    state.counters["per_object"] = benchmark::Counter(double(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate
+                                                          | benchmark::Counter::kInvert);
+}
+
+void BM_RecordMarkerObjects(benchmark::State& state)
+{
+    recordObjects(state, 1, recordMarkerObjects);
+}
+
+void BM_RecordLineObjects(benchmark::State& state)
+{
+    recordObjects(state, 2, recordLineObjects);
+}
+
+// One pass over n scattered markers of one font, size and colour, recorded
+// as n single-point objects (as_objects:1) or as one polymarker
+// (as_objects:0); `per_marker` is the pass time per marker.
+void BM_ScatterMarkerPass(benchmark::State& state)
+{
+    FramebufferWorkstation& view = freshKernel();
+    const int n = int(state.range(0));
+    const Points points = scatterPoints(n);
+    const float size = 0.01f;
+    eksetmarkersize(&size);
+    const char filledCircle = 'l';
+    eksetmarkertype(&filledCircle);
+    if (state.range(1) != 0)
+        recordMarkerObjects(points);
+    else
+        ekpolymarker(&n, points.xs.data(), points.ys.data());
+    for (auto _ : state)
+        view.paint();
+    gks::State().segments.ClearAllSegments();
+    state.counters["per_marker"] = benchmark::Counter(
+        double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_PolylinePass)->Arg(1)->Arg(0)->ArgName("dense")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawPainterPolyline)->Arg(1)->Arg(0)->ArgName("dense")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkerPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordPolyline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordMarkerObjects)
+    ->ArgsProduct({{1'000'000}, {1, 0}})
+    ->ArgNames({"n", "fresh_memory"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordLineObjects)
+    ->ArgsProduct({{1'000'000}, {1, 0}})
+    ->ArgNames({"n", "fresh_memory"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterMarkerPass)
+    ->ArgsProduct({{100'000, 1'000'000}, {1, 0}})
+    ->ArgNames({"n", "as_objects"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -183,5 +290,8 @@ int main(int argc, char** argv)
                             "BM_RawPainterPolyline/dense:1");
         reporter.printRatio("polyline pass / raw painting (dense:0)", "BM_PolylinePass/dense:0",
                             "BM_RawPainterPolyline/dense:0");
+        reporter.printRatio("1M marker objects / one polymarker of 1M, pass",
+                            "BM_ScatterMarkerPass/n:1000000/as_objects:1",
+                            "BM_ScatterMarkerPass/n:1000000/as_objects:0");
     });
 }

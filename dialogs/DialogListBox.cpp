@@ -40,7 +40,8 @@ void DialogListBox::fillFromFile()
 {
     m_file = readTextFileLines(m_request.listFileName, TrimRule::ListBox);
     if (!m_file)
-        platform::fatalApiError("ekfilelistboxdlg - cannot open file");
+        platform::fatalApiError("ekfilelistboxdlg - cannot open file",
+                                { platform::namedValue("file", m_request.listFileName) });
     for (const QString& line : m_file->lines)
         m_listBox->addItem(platform::visibleText(line));
 }

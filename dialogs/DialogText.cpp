@@ -24,7 +24,7 @@ DialogText::DialogText(const char* viewFileName)
 
     const std::optional<TextFileLines> file = readTextFileLines(viewFileName, TrimRule::Viewer);
     if (!file)
-        platform::fatalApiError("ekfilelistboxdlg - cannot open file");
+        platform::fatalApiError("ekfilelistboxdlg - cannot open file", { platform::namedValue("file", viewFileName), "ektextdlg" });
     for (const QString& line : file->lines)
         m_listBox->addItem(platform::visibleText(line));
     m_listBox->setFocus(Qt::OtherFocusReason);

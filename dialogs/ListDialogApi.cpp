@@ -18,9 +18,9 @@ constexpr int kLargestItemSize = 200;
 extern "C" int eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
     if (*itemCount < 2)
-        platform::fatalApiError("eklistboxdlg - illegal number items");
+        platform::fatalApiError("eklistboxdlg - illegal number items", { platform::namedValue("number of items", *itemCount) });
     if (*itemSize < kSmallestItemSize || *itemSize > kLargestItemSize)
-        platform::fatalApiError("eklistboxdlg - illegal item size");
+        platform::fatalApiError("eklistboxdlg - illegal item size", { platform::namedValue("item size", *itemSize) });
 
     dialogs::ListRequest request;
     request.listItems = items;

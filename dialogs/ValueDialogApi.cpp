@@ -22,10 +22,11 @@ constexpr float kCancelledReal = -999.0f;
 
 extern "C" int ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
 {
+    const std::string range = platform::namedValue("minimum", *minimum) + ", " + platform::namedValue("maximum", *maximum);
     if (*maximum < *minimum)
-        platform::fatalApiError("ekintdlg - illegal range");
+        platform::fatalApiError("ekintdlg - illegal range", { range });
     if (*defaultValue < *minimum || *defaultValue > *maximum)
-        platform::fatalApiError("ekintdlg - illegal default");
+        platform::fatalApiError("ekintdlg - illegal default", { platform::namedValue("default", *defaultValue) + ", " + range });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
@@ -41,10 +42,11 @@ EKAPI_FORTRAN_ALIAS(ekintdlg)
 extern "C" float ekrealdlg(const char* prompt, const float* minimum, const float* maximum, const float* defaultValue)
 {
     // Written so that a NaN, which is in no range, fails the checks too.
+    const std::string range = platform::namedValue("minimum", *minimum) + ", " + platform::namedValue("maximum", *maximum);
     if (!(*minimum <= *maximum))
-        platform::fatalApiError("ekrealdlg - illegal range");
+        platform::fatalApiError("ekrealdlg - illegal range", { range });
     if (!(*defaultValue >= *minimum && *defaultValue <= *maximum))
-        platform::fatalApiError("ekrealdlg - illegal default");
+        platform::fatalApiError("ekrealdlg - illegal default", { platform::namedValue("default", *defaultValue) + ", " + range });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
@@ -60,11 +62,12 @@ EKAPI_FORTRAN_ALIAS(ekrealdlg)
 extern "C" void ekstringdlg(const char* prompt, char* text, const int* length)
 {
     if (*length < 1)
-        platform::fatalApiError("ekstringdlg - illegal length");
+        platform::fatalApiError("ekstringdlg - illegal length", { platform::namedValue("length", *length) });
     // The initial text must end with a NUL inside the buffer; without one it
     // is as long as the buffer or longer, and is never read past its end.
     if (!std::memchr(text, '\0', size_t(*length)))
-        platform::fatalApiError("ekstringdlg - illegal length initial string");
+        platform::fatalApiError("ekstringdlg - illegal length initial string",
+                                { "no CHAR(0) within " + platform::namedValue("length", *length) });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogString dialog(promptText, platform::callerText(text, *length), *length);

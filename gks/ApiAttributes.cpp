@@ -37,7 +37,7 @@ EKAPI_FORTRAN_ALIAS(eksetlinecolour)
 
 // The first byte at the argument: the low byte of an integer, or the first
 // character of a string.
-void eksetmarkertype(const char* character) { attributes().markerType = character[0]; }
+void eksetmarkertype(const void* marker) { attributes().markerType = static_cast<const char*>(marker)[0]; }
 EKAPI_FORTRAN_ALIAS(eksetmarkertype)
 
 void eksetmarkersize(const float* size) { attributes().markerSize = *size; }
@@ -55,7 +55,7 @@ EKAPI_FORTRAN_ALIAS(eksetfillcolour)
 void ekdefinefont(const char* name, const int* id)
 {
     if (!gks::IsFontNumber(*id))
-        platform::fatalApiError("Font ID invalid");
+        platform::fatalApiError("Font ID invalid", { platform::namedValue("font ID", *id), "ekdefinefont" });
     attributes().textFont = *id;
     State().fonts.Define(*id, faceName(name));
 }
@@ -67,7 +67,7 @@ EKAPI_FORTRAN_ALIAS(eksetmarkerfont)
 void eksettextfont(const int* font, const int* precision)
 {
     if (!gks::IsFontNumber(*font))
-        platform::fatalApiError("Illegal font number");
+        platform::fatalApiError("Illegal font number", { platform::namedValue("font number", *font), "eksettextfont" });
     attributes().textFont = *font;
     attributes().textPrecision = *precision;
 }

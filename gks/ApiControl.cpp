@@ -58,7 +58,7 @@ EKAPI_FORTRAN_ALIAS(ekupdateworkstation)
 void ekselectsegment(const int* number)
 {
     if (!gks::SegmentStore::IsSegmentNumber(*number))
-        platform::fatalApiError("Illegal segment number");
+        platform::fatalApiError("Illegal segment number", { platform::namedValue("segment number", *number), "ekselectsegment" });
     State().currentSegment = *number;
 }
 EKAPI_FORTRAN_ALIAS(ekselectsegment)

@@ -8,23 +8,18 @@
 #include "gks/gksText.h"
 
 #include <cstring>
-#include <memory>
+#include <string_view>
 
 using gks::State;
 
 namespace {
 
-int record(std::unique_ptr<gksObject> object)
-{
-    return State().CurrentSegment().AddObject(std::move(object));
-}
-
 // Only the blank (code 32) counts as leading space.
-std::string withoutLeadingBlanks(const char* text)
+std::string_view withoutLeadingBlanks(const char* text)
 {
     std::string_view characters(text, std::strlen(text));
     const std::size_t first = characters.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(characters.substr(first));
+    return first == std::string_view::npos ? std::string_view() : characters.substr(first);
 }
 
 } // namespace
@@ -35,7 +30,9 @@ int ekpolyline(const int* n, const float* xs, const float* ys)
 {
     gks::RequirePoints(*n, "ekpolyline");
     const gks::Attributes& a = State().attributes;
-    return record(std::make_unique<gksLine>(xs, ys, *n, a.lineType, a.lineWidth, a.lineColour, State().mapping));
+    gksSegment& segment = State().CurrentSegment();
+    const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
+    return segment.Add(gksLine::Record{points, *n, a.lineType, a.lineWidth, a.lineColour});
 }
 EKAPI_FORTRAN_ALIAS(ekpolyline)
 
@@ -43,8 +40,9 @@ int ekpolymarker(const int* n, const float* xs, const float* ys)
 {
     gks::RequirePoints(*n, "ekpolymarker");
     const gks::Attributes& a = State().attributes;
-    return record(
-        std::make_unique<gksMarker>(xs, ys, *n, a.markerType, a.markerSize, a.markerColour, State().mapping));
+    gksSegment& segment = State().CurrentSegment();
+    const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
+    return segment.Add(gksMarker::Record{points, *n, a.markerColour, a.markerSize, a.markerType});
 }
 EKAPI_FORTRAN_ALIAS(ekpolymarker)
 
@@ -52,8 +50,10 @@ int ekpolygon(const int* n, const float* xs, const float* ys, const int* edge)
 {
     gks::RequirePoints(*n, "ekpolygon");
     const gks::Attributes& a = State().attributes;
-    return record(std::make_unique<gksPolygon>(xs, ys, *n, a.fillStyle, a.fillColour, a.lineColour, *edge,
-                                               State().mapping));
+    gksSegment& segment = State().CurrentSegment();
+    const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
+    return segment.Add(
+        gksPolygon::Record{points, *n, gksPolygon::EdgeStyle(*edge), a.lineColour, a.fillStyle, a.fillColour});
 }
 EKAPI_FORTRAN_ALIAS(ekpolygon)
 
@@ -70,9 +70,11 @@ EKAPI_FORTRAN_ALIAS(ekrectangle)
 int ektext(const float* x, const float* y, const char* text)
 {
     const gks::Attributes& a = State().attributes;
-    return record(std::make_unique<gksText>(*x, *y, withoutLeadingBlanks(text), a.charHeight, a.charWidth,
-                                            a.textAlignH, a.textAlignV, a.textPath, a.textFont, a.textColour,
-                                            State().mapping));
+    gksSegment& segment = State().CurrentSegment();
+    const std::string_view characters = withoutLeadingBlanks(text);
+    const gks::TextStyle style{a.textColour, a.charHeight, a.charWidth, a.textAlignH, a.textAlignV, a.textPath,
+                               a.textFont};
+    return segment.Add(gksText::Record{segment.KeepText(characters), int(characters.size()), *x, *y, style});
 }
 EKAPI_FORTRAN_ALIAS(ektext)
 
@@ -80,19 +82,22 @@ EKAPI_FORTRAN_ALIAS(ektext)
 // unlike eksetlinetype, which counts from 1.
 void ekupdateline(const int* handle, const int* lineType, const int* width, const int* colour)
 {
-    gks::FindInCurrentSegment<gksLine>(*handle, gks::kLine, "Invalid line handle").SetPen(*lineType, *width, *colour);
+    gks::FindInCurrentSegment<gksLine::Record>(*handle, "Invalid line handle", "ekupdateline")
+        .SetPen(*lineType, *width, *colour);
 }
 EKAPI_FORTRAN_ALIAS(ekupdateline)
 
 void ekupdatemarker(const int* handle, const float* size, const int* colour)
 {
-    gks::FindInCurrentSegment<gksMarker>(*handle, gks::kMarker, "Invalid marker handle").SetMarker(*size, *colour);
+    gks::FindInCurrentSegment<gksMarker::Record>(*handle, "Invalid marker handle", "ekupdatemarker")
+        .SetMarker(*size, *colour);
 }
 EKAPI_FORTRAN_ALIAS(ekupdatemarker)
 
 void ekupdatepolygon(const int* handle, const int* colour)
 {
-    gks::FindInCurrentSegment<gksPolygon>(*handle, gks::kPolygon, "Invalid polygon handle").SetFillColour(*colour);
+    gks::FindInCurrentSegment<gksPolygon::Record>(*handle, "Invalid polygon handle", "ekupdatepolygon")
+        .SetFillColour(*colour);
 }
 EKAPI_FORTRAN_ALIAS(ekupdatepolygon)
 

@@ -17,18 +17,18 @@ namespace gks {
 inline void RequirePoints(int n, std::string_view routine)
 {
     if (n < 1)
-        platform::fatalApiError(std::string(routine) + " - illegal number of points");
+        platform::fatalApiError(std::string(routine) + " - illegal number of points", { platform::namedValue("number of points", n) });
 }
 
-// The object `handle` names in the current segment, if it is of kind `type`;
-// otherwise the program ends with `message`.
-template <typename Object>
-Object& FindInCurrentSegment(int handle, int type, const char* message)
+// The record of the object `handle` names in the current segment, if it is
+// of kind Record; otherwise `routine` ends the program with `message`.
+template <typename Record>
+Record& FindInCurrentSegment(int handle, const char* message, std::string_view routine)
 {
-    gksObject* object = State().CurrentSegment().FindObject(handle, type);
-    if (!object)
-        platform::fatalApiError(message);
-    return static_cast<Object&>(*object);
+    Record* record = State().CurrentSegment().FindRecord<Record>(handle);
+    if (!record)
+        platform::fatalApiError(message, { platform::namedValue("handle", handle), routine });
+    return *record;
 }
 
 inline bool IsFontNumber(int number)

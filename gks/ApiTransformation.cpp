@@ -4,8 +4,6 @@
 #include "gks/gksViewport.h"
 #include "gks/gksWindow.h"
 
-#include <memory>
-
 using gks::State;
 
 extern "C" {
@@ -16,7 +14,7 @@ void eksetwindow(const int*, const float* x0, const float* x1, const float* y0, 
 {
     const gks::Limits window{*x0, *x1, *y0, *y1};
     State().mapping.window = window;
-    State().CurrentSegment().AddObject(std::make_unique<gksWindow>(window));
+    State().CurrentSegment().Add(gksWindow::Record{window});
     State().mapping.ComputeTransformation();
 }
 EKAPI_FORTRAN_ALIAS(eksetwindow)
@@ -25,7 +23,7 @@ void eksetviewport(const int*, const float* x0, const float* x1, const float* y0
 {
     const gks::Limits viewport{*x0, *x1, *y0, *y1};
     State().mapping.viewport = viewport;
-    State().CurrentSegment().AddObject(std::make_unique<gksViewport>(viewport));
+    State().CurrentSegment().Add(gksViewport::Record{viewport});
     State().mapping.ComputeTransformation();
 }
 EKAPI_FORTRAN_ALIAS(eksetviewport)

@@ -1,5 +1,6 @@
 #include "gks/DisplayPasses.h"
 
+#include "gks/DrawingPass.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
@@ -37,8 +38,9 @@ void EndPass(DeviceContext& dc, GraphicsState& state, const PassState& saved)
 
 void DrawSegments(DeviceContext& dc, GraphicsState& state)
 {
+    DrawingPass pass(dc, state.mapping, state.caches);
     for (gksSegment& segment : state.segments)
-        segment.Draw(dc, true, state.mapping, state.caches);
+        segment.Draw(pass);
 }
 
 void FitToClientArea(GraphicsState& state, const Workstation& view)

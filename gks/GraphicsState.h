@@ -28,7 +28,7 @@ public:
     ColourTable colours;
     FontTable fonts;
     ResourceCache caches{mapping, fonts};
-    SegmentStore segments;
+    SegmentStore segments{mapping};
     Workstation* workstation = nullptr; // not owned
 };
 

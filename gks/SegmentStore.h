@@ -3,6 +3,7 @@
 #include "gks/gksSegment.h"
 
 #include <array>
+#include <utility>
 
 namespace gks {
 
@@ -12,6 +13,11 @@ constexpr int kSegmentCount = 100;
 // destroyed, and always visited in ascending number.
 class SegmentStore {
 public:
+    explicit SegmentStore(const Transformation& mapping)
+        : m_segments(makeSegments(mapping, std::make_index_sequence<kSegmentCount>()))
+    {
+    }
+
     static bool IsSegmentNumber(int number) { return number >= 1 && number <= kSegmentCount; }
 
     gksSegment& operator[](int number) { return m_segments.at(std::size_t(number - 1)); }
@@ -27,7 +33,16 @@ public:
     auto end() { return m_segments.end(); }
 
 private:
-    std::array<gksSegment, kSegmentCount> m_segments;
+    using Segments = std::array<gksSegment, kSegmentCount>;
+
+    // Every segment made in place, each with the kernel's mapping.
+    template <std::size_t... Number>
+    static Segments makeSegments(const Transformation& mapping, std::index_sequence<Number...>)
+    {
+        return Segments{((void)Number, gksSegment(mapping))...};
+    }
+
+    Segments m_segments;
 };
 
 } // namespace gks

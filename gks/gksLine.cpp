@@ -1,59 +1,66 @@
 #include "gks/gksLine.h"
 
+#include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
 
-gksLine::gksLine(const float* x, const float* y, int n, int style, int width, int colour,
-                 const gks::Transformation& mapping)
-    : gksLine(gks::kLine, x, y, n, style, width, colour, 2, mapping)
+void gksLine::Record::SetPen(int style, int width, int colour)
+{
+    penStyle = style;
+    penWidth = width;
+    penColour = colour;
+}
+
+void gksLine::Record::Draw(gks::DrawingPass& pass) const
+{
+    pass.devicePoints.clear();
+    Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
+    pass.cache.UsePen(pass.dc, penStyle, penWidth, penColour);
+    pass.dc.polyline(pass.devicePoints);
+}
+
+gksLine::gksLine(const Record& record, const gks::Transformation& mapping)
+    : gksLine(gks::kLine, record.worldPoints(), record.penStyle, record.penWidth, record.penColour, kMinPoints,
+              mapping)
 {
 }
 
-gksLine::gksLine(int type, const float* x, const float* y, int n, int style, int width, int colour,
+gksLine::gksLine(int type, std::span<const gks::WorldPoint> world, int style, int width, int colour,
                  int leastPoints, const gks::Transformation& mapping)
     : gksObject(type)
-    , xs(x, x + std::max(n, 0))
-    , ys(y, y + std::max(n, 0))
-    , count(std::max(n, 0))
+    , count(int(world.size()))
     , minPoints(leastPoints)
     , penStyle(style)
     , penWidth(width)
     , penColour(colour)
 {
-    devicePoints.reserve(std::size_t(std::max(count, minPoints)));
-    Recompute(mapping);
+    for (const gks::WorldPoint& p : world) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    Recompute(world, mapping, minPoints, devicePoints);
 }
 
-void gksLine::Recompute(const gks::Transformation& mapping)
+void gksLine::Recompute(std::span<const gks::WorldPoint> world, const gks::Transformation& mapping, int minPoints,
+                        std::vector<DevicePoint>& devicePoints)
 {
     // Map every point first (a loop the compiler can vectorise), then drop
     // each point equal to the last one kept, in place.
-    devicePoints.resize(std::size_t(count));
-    DevicePoint* points = devicePoints.data();
+    const std::size_t first = devicePoints.size();
+    const int count = int(world.size());
+    devicePoints.resize(first + world.size());
+    DevicePoint* points = devicePoints.data() + first;
     for (int i = 0; i < count; ++i)
-        points[i] = DevicePoint{mapping.worldToDeviceX(xs[i]), mapping.worldToDeviceY(ys[i])};
+        points[i] = DevicePoint{mapping.worldToDeviceX(world[i].x), mapping.worldToDeviceY(world[i].y)};
     int kept = std::min(count, 1);
     for (int i = 1; i < count; ++i) {
         if (points[i] != points[kept - 1])
             points[kept++] = points[i];
     }
-    devicePoints.resize(std::size_t(kept));
+    devicePoints.resize(first + std::size_t(kept));
     if (kept == 0)
         return;
-    while (int(devicePoints.size()) < minPoints)
+    for (; kept < minPoints; ++kept)
         devicePoints.push_back(devicePoints.back());
-}
-
-void gksLine::Draw(DeviceContext& dc, gks::ResourceCache& cache) const
-{
-    cache.UsePen(dc, penStyle, penWidth, penColour);
-    dc.polyline(devicePoints);
-}
-
-void gksLine::SetPen(int style, int width, int colour)
-{
-    penStyle = style;
-    penWidth = width;
-    penColour = colour;
 }

@@ -1,31 +1,49 @@
 #pragma once
 
+#include "gks/WorldPoint.h"
 #include "gks/gksObject.h"
 #include "platform/GdiObjects.h"
 
+#include <span>
 #include <vector>
 
-class DeviceContext;
-
 namespace gks {
-class ResourceCache;
+struct DrawingPass;
 class Transformation;
 }
 
-// A polyline: world points copied at recording, device points rebuilt from
-// them by every Recompute. Also the base of markers and polygons, which
-// share its points and its recomputation.
+// A polyline, also the base of markers and polygons, which share its points
+// and its recomputation.
+//
+// A segment keeps a polyline as a Record: its pen and where its world points
+// lie in the segment's arena. Device points are made by Recompute while the
+// pass draws, in room the pass lends. A gksLine object is the unpacked form
+// that gksSegment::FindObject hands out for inspection, its device points
+// made by the same Recompute under the kernel's current mapping.
 class gksLine : public gksObject {
 public:
-    gksLine(const float* x, const float* y, int n, int style, int width, int colour,
-            const gks::Transformation& mapping);
+    struct Record {
+        static constexpr int kType = gks::kLine;
 
-    // Maps every world point; consecutive points on the same pixel collapse
-    // to one, and the last point is repeated up to `minPoints`.
-    void Recompute(const gks::Transformation& mapping);
-    void Draw(DeviceContext& dc, gks::ResourceCache& cache) const;
-    // The style is a pen-style index, stored as given.
-    void SetPen(int style, int width, int colour);
+        const gks::WorldPoint* points;
+        int count;
+        int penStyle; // a pen-style index, stored as given
+        int penWidth;
+        int penColour;
+
+        std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
+        void SetPen(int style, int width, int colour);
+        void Draw(gks::DrawingPass& pass) const;
+    };
+    static constexpr int kMinPoints = 2;
+
+    gksLine(const Record& record, const gks::Transformation& mapping);
+
+    // Maps every world point and appends the result to `devicePoints`:
+    // consecutive points on the same pixel collapse to one, and the last point
+    // is repeated until `minPoints` are appended.
+    static void Recompute(std::span<const gks::WorldPoint> world, const gks::Transformation& mapping, int minPoints,
+                          std::vector<DevicePoint>& devicePoints);
 
     std::vector<DevicePoint> devicePoints;
     std::vector<float> xs;
@@ -37,6 +55,6 @@ public:
     int penColour;
 
 protected:
-    gksLine(int type, const float* x, const float* y, int n, int style, int width, int colour, int leastPoints,
+    gksLine(int type, std::span<const gks::WorldPoint> world, int style, int width, int colour, int leastPoints,
             const gks::Transformation& mapping);
 };

@@ -2,7 +2,8 @@
 
 namespace gks {
 
-// Kinds of graphics object; a segment draws each by its code.
+// Kinds of graphics object; a segment keeps each kind's records apart and
+// draws each record by its kind.
 enum ObjectType : int {
     kLine = 0,
     kPolygon = 1,
@@ -14,9 +15,10 @@ enum ObjectType : int {
 
 } // namespace gks
 
-// Base of every graphics object and of the cursors. Objects are drawn by
-// plain members chosen by `typeCode`; the destructor is the only virtual
-// operation, so an object can be destroyed through this base.
+// Base of the graphics objects as gksSegment::FindObject unpacks them and of
+// the cursors. Segments keep records, not these objects (gksSegment.h), and
+// draw them by plain members chosen by kind; the destructor is the only
+// virtual operation, so an object can be destroyed through this base.
 class gksObject {
 public:
     explicit gksObject(int type)

@@ -1,19 +1,21 @@
 #include "gks/gksPolygon.h"
 
+#include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
 #include "platform/DeviceContext.h"
 
-gksPolygon::gksPolygon(const float* x, const float* y, int n, int style, int colour, int lineColour, int edge,
-                       const gks::Transformation& mapping)
-    : gksLine(gks::kPolygon, x, y, n, edge != 0 ? PenStyle::Solid : PenStyle::Null, 1, lineColour, 3, mapping)
-    , fillStyle(style)
-    , fillColour(colour)
+void gksPolygon::Record::Draw(gks::DrawingPass& pass) const
 {
+    pass.devicePoints.clear();
+    Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
+    pass.cache.UsePen(pass.dc, penStyle, kPenWidth, penColour);
+    pass.cache.UseBrush(pass.dc, fillStyle, fillColour);
+    pass.dc.polygon(pass.devicePoints);
 }
 
-void gksPolygon::Draw(DeviceContext& dc, gks::ResourceCache& cache) const
+gksPolygon::gksPolygon(const Record& record, const gks::Transformation& mapping)
+    : gksLine(gks::kPolygon, record.worldPoints(), record.penStyle, kPenWidth, record.penColour, kMinPoints, mapping)
+    , fillStyle(record.fillStyle)
+    , fillColour(record.fillColour)
 {
-    cache.UsePen(dc, penStyle, penWidth, penColour);
-    cache.UseBrush(dc, fillStyle, fillColour);
-    dc.polygon(devicePoints);
 }

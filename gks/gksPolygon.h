@@ -3,14 +3,31 @@
 #include "gks/gksLine.h"
 
 // A filled polygon (also a rectangle): fill style and colour of its own, an
-// edge drawn with the inherited pen, solid one pixel or none.
+// edge drawn with the pen of a line, solid one pixel or none. Its Record is
+// what its segment keeps.
 class gksPolygon : public gksLine {
 public:
-    gksPolygon(const float* x, const float* y, int n, int style, int colour, int lineColour, int edge,
-               const gks::Transformation& mapping);
+    struct Record {
+        static constexpr int kType = gks::kPolygon;
 
-    void Draw(DeviceContext& dc, gks::ResourceCache& cache) const;
-    void SetFillColour(int colour) { fillColour = colour; }
+        const gks::WorldPoint* points;
+        int count;
+        int penStyle; // solid or null: the edge or none
+        int penColour;
+        int fillStyle;
+        int fillColour;
+
+        std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
+        void SetFillColour(int colour) { fillColour = colour; }
+        void Draw(gks::DrawingPass& pass) const;
+    };
+    static constexpr int kMinPoints = 3;
+    static constexpr int kPenWidth = 1;
+
+    // The pen style of the edge that an edge flag asks for.
+    static int EdgeStyle(int edge) { return edge != 0 ? PenStyle::Solid : PenStyle::Null; }
+
+    gksPolygon(const Record& record, const gks::Transformation& mapping);
 
     int fillStyle;
     int fillColour;

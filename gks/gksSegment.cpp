@@ -1,79 +1,124 @@
 #include "gks/gksSegment.h"
 
+#include "gks/DrawingPass.h"
 #include "gks/Transformation.h"
-#include "gks/gksLine.h"
-#include "gks/gksMarker.h"
-#include "gks/gksPolygon.h"
-#include "gks/gksText.h"
-#include "gks/gksViewport.h"
-#include "gks/gksWindow.h"
+#include "platform/FatalError.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace {
-
-template <typename Primitive>
-void recomputeAndDraw(gksObject& object, bool recompute, const gks::Transformation& mapping, DeviceContext& dc,
-                      gks::ResourceCache& cache)
-{
-    auto& primitive = static_cast<Primitive&>(object);
-    if (recompute)
-        primitive.Recompute(mapping);
-    primitive.Draw(dc, cache);
+// The most records of one kind an entry can index.
+constexpr std::size_t kIndexLimit = std::size_t(1) << 29;
 }
 
-} // namespace
-
-int gksSegment::AddObject(std::unique_ptr<gksObject> object)
+gksSegment::gksSegment(const gks::Transformation& mapping)
+    : m_mapping(mapping)
 {
-    m_objects.push_back(std::move(object));
-    return int(m_objects.size());
+}
+
+const gks::WorldPoint* gksSegment::KeepPoints(const float* xs, const float* ys, int n)
+{
+    const std::size_t count = std::size_t(std::max(n, 0));
+    gks::WorldPoint* points = m_points.Allocate(count);
+    for (std::size_t i = 0; i < count; ++i)
+        points[i] = gks::WorldPoint{xs[i], ys[i]};
+    return points;
+}
+
+const char* gksSegment::KeepText(std::string_view text)
+{
+    char* characters = m_characters.Allocate(text.size());
+    std::copy(text.begin(), text.end(), characters);
+    return characters;
+}
+
+void gksSegment::AddEntry(int kind, std::size_t index)
+{
+    // Beyond either limit a segment would hold some ten gigabytes.
+    if (index >= kIndexLimit || m_entries.size() >= std::size_t(INT_MAX))
+        platform::fatalApiError("Too many objects in one segment");
+    m_entries.push_back(Entry{std::uint32_t(kind), std::uint32_t(index)});
+}
+
+const gksSegment::Entry* gksSegment::EntryAt(int handle) const
+{
+    if (handle < 1 || handle > size())
+        return nullptr;
+    return &m_entries[std::size_t(handle - 1)];
 }
 
 gksObject* gksSegment::FindObject(int handle, int type) const
 {
-    if (handle < 1 || handle > size())
+    const Entry* entry = EntryAt(handle);
+    if (!entry || int(entry->kind) != type)
         return nullptr;
-    gksObject* object = m_objects[std::size_t(handle - 1)].get();
-    return object->typeCode == type ? object : nullptr;
+    m_unpacked.push_back(Unpack(*entry));
+    return m_unpacked.back().get();
+}
+
+std::unique_ptr<gksObject> gksSegment::Unpack(Entry entry) const
+{
+    switch (entry.kind) {
+    case gks::kLine: return std::make_unique<gksLine>(records<gksLine::Record>()[entry.index], m_mapping);
+    case gks::kPolygon: return std::make_unique<gksPolygon>(records<gksPolygon::Record>()[entry.index], m_mapping);
+    case gks::kText: return std::make_unique<gksText>(records<gksText::Record>()[entry.index], m_mapping);
+    case gks::kMarker: return std::make_unique<gksMarker>(records<gksMarker::Record>()[entry.index], m_mapping);
+    case gks::kViewport: return std::make_unique<gksViewport>(records<gksViewport::Record>()[entry.index]);
+    case gks::kWindow: return std::make_unique<gksWindow>(records<gksWindow::Record>()[entry.index]);
+    default: return nullptr;
+    }
 }
 
 void gksSegment::Clear()
 {
-    for (std::unique_ptr<gksObject>& object : m_objects)
-        object.reset();
-    m_objects.clear();
+    m_entries.clear();
+    std::apply([](auto&... list) { (list.clear(), ...); }, m_records);
+    m_points.Clear();
+    m_characters.Clear();
+    m_unpacked.clear();
 }
 
-void gksSegment::Draw(DeviceContext& dc, bool recompute, gks::Transformation& mapping, gks::ResourceCache& cache)
+void gksSegment::Draw(gks::DrawingPass& pass)
 {
-    if (m_objects.empty())
+    if (m_entries.empty())
         return;
     window = gks::kUnitSquare;
     viewport = gks::kUnitSquare;
-    mapping.ApplyMapping(dc, viewport, window, clipping);
-    for (const std::unique_ptr<gksObject>& object : m_objects) {
-        switch (object->typeCode) {
-        case gks::kLine:
-            recomputeAndDraw<gksLine>(*object, recompute, mapping, dc, cache);
-            break;
-        case gks::kPolygon:
-            recomputeAndDraw<gksPolygon>(*object, recompute, mapping, dc, cache);
-            break;
-        case gks::kText:
-            recomputeAndDraw<gksText>(*object, recompute, mapping, dc, cache);
-            break;
-        case gks::kMarker:
-            recomputeAndDraw<gksMarker>(*object, recompute, mapping, dc, cache);
-            break;
-        case gks::kViewport:
-            static_cast<const gksViewport&>(*object).CopyTo(viewport);
-            mapping.ApplyMapping(dc, viewport, window, clipping);
-            break;
-        case gks::kWindow:
-            static_cast<const gksWindow&>(*object).CopyTo(window);
-            mapping.ApplyMapping(dc, viewport, window, clipping);
-            break;
-        default:
-            break;
-        }
+    pass.mapping.ApplyMapping(pass.dc, viewport, window, clipping);
+    for (const Entry entry : m_entries) {
+        // Gathered markers go down before whatever comes next covers them.
+        if (entry.kind != gks::kMarker)
+            pass.markers.Flush(pass.dc);
+        DrawEntry(entry, pass);
+    }
+    pass.markers.Flush(pass.dc);
+}
+
+void gksSegment::DrawEntry(Entry entry, gks::DrawingPass& pass)
+{
+    switch (entry.kind) {
+    case gks::kLine:
+        records<gksLine::Record>()[entry.index].Draw(pass);
+        break;
+    case gks::kPolygon:
+        records<gksPolygon::Record>()[entry.index].Draw(pass);
+        break;
+    case gks::kText:
+        records<gksText::Record>()[entry.index].Draw(pass);
+        break;
+    case gks::kMarker:
+        records<gksMarker::Record>()[entry.index].Draw(pass);
+        break;
+    case gks::kViewport:
+        records<gksViewport::Record>()[entry.index].CopyTo(viewport);
+        pass.mapping.ApplyMapping(pass.dc, viewport, window, clipping);
+        break;
+    case gks::kWindow:
+        records<gksWindow::Record>()[entry.index].CopyTo(window);
+        pass.mapping.ApplyMapping(pass.dc, viewport, window, clipping);
+        break;
+    default:
+        break;
     }
 }

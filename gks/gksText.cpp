@@ -1,5 +1,6 @@
 #include "gks/gksText.h"
 
+#include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
@@ -8,40 +9,35 @@ namespace {
 constexpr int kVerticalPath = 3;
 }
 
-gksText::gksText(float x, float y, std::string characters, float charHeight, float charWidthFactor,
-                 int horizontal, int vertical, int textPath, int fontNumber, int textColour,
-                 const gks::Transformation& mapping)
-    : gksObject(gks::kText)
-    , worldX(x)
-    , worldY(y)
-    , text(std::move(characters))
-    , colour(textColour)
-    , height(charHeight)
-    , widthFactor(charWidthFactor)
-    , alignH(horizontal)
-    , alignV(vertical)
-    , path(textPath)
-    , font(fontNumber)
+void gksText::Record::Draw(gks::DrawingPass& pass) const
 {
-    Recompute(mapping);
-}
-
-void gksText::Recompute(const gks::Transformation& mapping)
-{
-    devicePosition = DevicePoint{mapping.worldToDeviceX(worldX), mapping.worldToDeviceY(worldY)};
-}
-
-void gksText::Draw(DeviceContext& dc, gks::ResourceCache& cache) const
-{
-    const int cellHeight = cache.UseFont(dc, height, widthFactor, alignH, alignV, font, colour, gks::FontScale::Y);
-    if (path != kVerticalPath) {
-        dc.textOut(devicePosition.x, devicePosition.y, text);
+    DeviceContext& dc = pass.dc;
+    const int cellHeight = pass.cache.UseFont(dc, style.height, style.widthFactor, style.alignH, style.alignV,
+                                              style.font, style.colour, gks::FontScale::Y);
+    const DevicePoint position = Recompute(worldX, worldY, pass.mapping);
+    if (style.path != kVerticalPath) {
+        dc.textOut(position.x, position.y, text());
         return;
     }
     // One character under the other, each cell height further down.
-    int y = devicePosition.y;
-    for (std::string_view character : dc.characters(text)) {
-        dc.textOut(devicePosition.x, y, character);
+    int y = position.y;
+    for (std::string_view character : dc.characters(text())) {
+        dc.textOut(position.x, y, character);
         y = gks::clampedTruncate(double(y) + cellHeight);
     }
+}
+
+gksText::gksText(const Record& record, const gks::Transformation& mapping)
+    : gksObject(gks::kText)
+    , gks::TextStyle(record.style)
+    , devicePosition(Recompute(record.worldX, record.worldY, mapping))
+    , worldX(record.worldX)
+    , worldY(record.worldY)
+    , text(record.text())
+{
+}
+
+DevicePoint gksText::Recompute(float x, float y, const gks::Transformation& mapping)
+{
+    return DevicePoint{mapping.worldToDeviceX(x), mapping.worldToDeviceY(y)};
 }

@@ -4,28 +4,14 @@
 #include "platform/GdiObjects.h"
 
 #include <string>
-
-class DeviceContext;
+#include <string_view>
 
 namespace gks {
-class ResourceCache;
+struct DrawingPass;
 class Transformation;
-}
 
-// A text at a world reference point, with the font, size, colour, path and
-// alignment current when it was recorded.
-class gksText : public gksObject {
-public:
-    gksText(float x, float y, std::string characters, float charHeight, float charWidthFactor, int horizontal,
-            int vertical, int textPath, int fontNumber, int textColour, const gks::Transformation& mapping);
-
-    void Recompute(const gks::Transformation& mapping);
-    void Draw(DeviceContext& dc, gks::ResourceCache& cache) const;
-
-    DevicePoint devicePosition;
-    float worldX;
-    float worldY;
-    std::string text;
+// What a text copies of the current attributes when it is recorded.
+struct TextStyle {
     int colour;
     float height;
     float widthFactor;
@@ -33,4 +19,35 @@ public:
     int alignV;
     int path;
     int font;
+};
+} // namespace gks
+
+// A text at a world reference point, with the font, size, colour, path and
+// alignment current when it was recorded. A segment keeps it as a Record, its
+// characters in the segment's text arena; a gksText object is the unpacked
+// form that gksSegment::FindObject hands out for inspection.
+class gksText : public gksObject, public gks::TextStyle {
+public:
+    struct Record {
+        static constexpr int kType = gks::kText;
+
+        const char* characters;
+        int length;
+        float worldX;
+        float worldY;
+        gks::TextStyle style;
+
+        std::string_view text() const { return {characters, std::size_t(length)}; }
+        void Draw(gks::DrawingPass& pass) const;
+    };
+
+    gksText(const Record& record, const gks::Transformation& mapping);
+
+    // The device point of the world reference point.
+    static DevicePoint Recompute(float x, float y, const gks::Transformation& mapping);
+
+    DevicePoint devicePosition;
+    float worldX;
+    float worldY;
+    std::string text;
 };

@@ -383,6 +383,47 @@ struct DeviceContext::Impl {
         return shaped;
     }
 
+    // Where a shaped text drawn at (x, y) stands, as the text-alignment flags
+    // place it: the left end of its advance and its baseline.
+    struct Placement {
+        double left = 0;
+        double baseline = 0;
+        // What the painter takes as the run's position: the glyph positions
+        // of a layout include its ascent.
+        QPointF runOrigin(const ShapedText& shaped) const { return QPointF(left, baseline - shaped.ascent); }
+    };
+
+    Placement place(int x, int y, const ShapedText& shaped) const
+    {
+        const QFontMetricsF& metrics = font->realisation().metrics;
+        Placement at{double(x), double(y)};
+        const int horizontal = textAlign & TextAlign::HorizontalMask;
+        if (horizontal == TextAlign::Center)
+            at.left -= shaped.advance / 2;
+        else if (horizontal == TextAlign::Right)
+            at.left -= shaped.advance;
+
+        const int vertical = textAlign & TextAlign::VerticalMask;
+        if (vertical == TextAlign::Top)
+            at.baseline += metrics.ascent();
+        else if (vertical == TextAlign::Bottom)
+            at.baseline -= metrics.descent();
+        return at;
+    }
+
+    // The background of a text's character cell, for the opaque mode.
+    void fillTextCell(const Placement& at, const ShapedText& shaped)
+    {
+        const QFontMetricsF& metrics = font->realisation().metrics;
+        const QRectF cell(at.left, at.baseline - metrics.ascent(), shaped.advance,
+                          metrics.ascent() + metrics.descent());
+        painter.fillRect(cell, colourOf(backgroundColour));
+    }
+
+    // Room for the glyph runs of textOutAtEach, kept between calls.
+    std::vector<quint32> runGlyphs;
+    std::vector<QPointF> runPositions;
+
     bool symbolFace() const { return font && font->realisation().codePage != &ansiCodePage(); }
 
     // A text face reads the user program's text by the rule for all its
@@ -612,32 +653,55 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     if (text.empty())
         return;
     d->ensureFont();
-    const QFontMetricsF& metrics = d->font->realisation().metrics;
     const Impl::ShapedText& shaped = d->shape(d->decode(text));
-
-    double left = x;
-    const int horizontal = d->textAlign & TextAlign::HorizontalMask;
-    if (horizontal == TextAlign::Center)
-        left -= shaped.advance / 2;
-    else if (horizontal == TextAlign::Right)
-        left -= shaped.advance;
-
-    double baseline = y;
-    const int vertical = d->textAlign & TextAlign::VerticalMask;
-    if (vertical == TextAlign::Top)
-        baseline += metrics.ascent();
-    else if (vertical == TextAlign::Bottom)
-        baseline -= metrics.descent();
-
+    const Impl::Placement at = d->place(x, y, shaped);
     d->refreshPainterState();
-    if (d->backgroundMode == BackgroundMode::Opaque) {
-        const QRectF cell(left, baseline - metrics.ascent(), shaped.advance, metrics.ascent() + metrics.descent());
-        d->painter.fillRect(cell, d->colourOf(d->backgroundColour));
-    }
+    if (d->backgroundMode == BackgroundMode::Opaque)
+        d->fillTextCell(at, shaped);
     d->painter.setPen(d->colourOf(d->textColour));
-    const QPointF origin(left, baseline - shaped.ascent);
     for (const QGlyphRun& run : shaped.runs)
-        d->painter.drawGlyphRun(origin, run);
+        d->painter.drawGlyphRun(at.runOrigin(shaped), run);
+}
+
+void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::string_view text)
+{
+    if (text.empty() || points.empty())
+        return;
+    d->ensureFont();
+    const Impl::ShapedText& shaped = d->shape(d->decode(text));
+    // One run keeps its glyphs in order, so it draws what the texts one by
+    // one draw only when each text is one run and nothing is drawn under its
+    // glyphs (an opaque background cell would cover the text before it).
+    if (shaped.runs.size() != 1 || d->backgroundMode == BackgroundMode::Opaque) {
+        for (const DevicePoint& p : points)
+            textOut(p.x, p.y, text);
+        return;
+    }
+    d->refreshPainterState();
+    d->painter.setPen(d->colourOf(d->textColour));
+    const QGlyphRun& run = shaped.runs.front();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> offsets = run.positions();
+    // In slices, so that the room a run needs stays small however many
+    // points there are.
+    constexpr std::size_t kSlicePoints = 1024;
+    for (std::size_t first = 0; first < points.size(); first += kSlicePoints) {
+        const std::span<const DevicePoint> slice = points.subspan(first, std::min(kSlicePoints, points.size() - first));
+        d->runGlyphs.clear();
+        d->runPositions.clear();
+        for (const DevicePoint& p : slice) {
+            // Each glyph where textOut would put it: the painter adds the
+            // run's position to each glyph's, here the origin to the offset.
+            const QPointF origin = d->place(p.x, p.y, shaped).runOrigin(shaped);
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                d->runGlyphs.push_back(glyphs[g]);
+                d->runPositions.push_back(origin + offsets[g]);
+            }
+        }
+        QGlyphRun many(run);
+        many.setRawData(d->runGlyphs.data(), d->runPositions.data(), int(d->runGlyphs.size()));
+        d->painter.drawGlyphRun(QPointF(0, 0), many);
+    }
 }
 
 void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered)

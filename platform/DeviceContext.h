@@ -71,6 +71,11 @@ public:
     // the user program's text by its one rule (CallerText.h), a symbol face
     // draws each byte as the symbol it codes.
     void textOut(int x, int y, std::string_view text);
+    // Draws the same text at each point, as textOut at each in turn would,
+    // but, where that draws the same pixels, as one glyph run: markers come
+    // by the hundred thousand, and a glyph costs far less in a run than in a
+    // text of its own.
+    void textOutAtEach(std::span<const DevicePoint> points, std::string_view text);
     // The characters of such a text, each as the bytes that make it up, as
     // the selected font reads them: one byte each for a symbol face.
     std::vector<std::string_view> characters(std::string_view text);

@@ -1,6 +1,7 @@
 #include "platform/FatalError.h"
 
 #include "platform/Automation.h"
+#include "platform/CallStack.h"
 #include "platform/MainWindow.h"
 
 #include <QApplication>
@@ -20,9 +21,18 @@ bool personCanSeeBox()
     return qApp && !Automation::instance().scripted() && !Automation::platformHasNoScreen();
 }
 
+void printDetails(std::string_view message, const RefusedCall& call)
+{
+    const std::string_view routine = refusingRoutine(message, call);
+    if (routine.empty())
+        return;
+    for (const std::string& line : fatalDetails(routine, call, callersInUserProgram(currentCallStack(), routine)))
+        std::fprintf(stderr, "EkAPI:   %s\n", line.c_str());
+}
+
 } // namespace
 
-void fatalApiError(std::string_view message)
+void fatalApiError(std::string_view message, const RefusedCall& call)
 {
     const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
     Automation& automation = Automation::instance();
@@ -30,10 +40,29 @@ void fatalApiError(std::string_view message)
     automation.flush();
     std::fprintf(stderr, "EkAPI: %.*s\n", int(message.size()), message.data());
     std::fflush(stderr);
+    printDetails(message, call);
+    std::fflush(stderr);
     if (personCanSeeBox())
         QMessageBox::critical(MainWindow::instance(), QStringLiteral("EkAPI"), text);
     std::fflush(stdout);
     std::_Exit(3);
+}
+
+std::string namedValue(std::string_view name, int value)
+{
+    return std::string(name) + " " + std::to_string(value);
+}
+
+std::string namedValue(std::string_view name, float value)
+{
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", double(value));
+    return std::string(name) + " " + number;
+}
+
+std::string namedValue(std::string_view name, const char* text)
+{
+    return std::string(name) + " \"" + (text ? text : "") + "\"";
 }
 
 } // namespace platform

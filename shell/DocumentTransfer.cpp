@@ -23,7 +23,7 @@ void DocumentTransfer::transfer(const char* routine, void* buffer, int64_t n)
     if (!s_archive)
         platform::fatalApiError(std::string(routine) + " - called outside a document save or load");
     if (n < 0)
-        platform::fatalApiError(std::string(routine) + " - negative count");
+        platform::fatalApiError(std::string(routine) + " - negative count", { platform::namedValue("count", int(n)) });
     if (s_storing)
         s_archive->write(buffer, n);
     else

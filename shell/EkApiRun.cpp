@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <sys/stat.h>
 
@@ -181,6 +182,20 @@ int withProblemsNoticed(int status)
     return status;
 }
 
+// Each user program is a program of its own on the desktop, known by the
+// name of its executable: its settings (the recent-file list) are kept under
+// that name (~/.config/NAME/NAME.conf), and its window takes the desktop
+// entry and icon of that name where it has them.
+void identifyAsTheUserProgram()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QApplication::setOrganizationName(name);
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(QStringLiteral(EKAPI_VERSION));
+    QGuiApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(QIcon::fromTheme(name));
+}
+
 } // namespace
 
 int runEkApi(int argc, char** argv, const UserProgram& program)
@@ -190,9 +205,7 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     std::signal(SIGXFSZ, SIG_IGN);
     platform::installQtMessageFilter();
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("EkAPI"));
-    QApplication::setApplicationName(QStringLiteral("EkAPI"));
-    QApplication::setApplicationVersion(QStringLiteral(EKAPI_VERSION));
+    identifyAsTheUserProgram();
 
     int exitCode = 0;
     const std::optional<Options> options = parseCommandLine(application, exitCode);

@@ -75,9 +75,10 @@ QStringList filters(const FileNameArguments& a)
 platform::FileDialogRequest fileNameRequest(const FileNameArguments& a)
 {
     if (a.filterCount < 1 || a.filterCount > 10)
-        platform::fatalApiError("ekfilename - illegal num filters");
+        platform::fatalApiError("ekfilename - illegal num filters", { platform::namedValue("number of filters", a.filterCount) });
     if (a.nameLength < 256 || a.nameLength > 300)
-        platform::fatalApiError("ekfilename - illegal name length, must be 256 to 300");
+        platform::fatalApiError("ekfilename - illegal name length, must be 256 to 300",
+                                { platform::namedValue("name length", a.nameLength) });
 
     platform::FileDialogRequest request;
     request.save = a.save;

@@ -93,21 +93,23 @@ int MenuTables::addPulldown(const QString& label)
 
 int MenuTables::addMenuItem(int pulldown, const QString& label, int value)
 {
+    const platform::RefusedCall refused { platform::namedValue("pulldown", pulldown) };
     if (pulldown > kMaxPulldowns || pulldown < 1)
-        platform::fatalApiError("ekaddmenuitem - illegal pulldown");
+        platform::fatalApiError("ekaddmenuitem - illegal pulldown", refused);
     int n = m_itemCounts[size_t(pulldown)];
     platform::MenuBar* bar = menuBar();
     if (!bar)
-        platform::fatalApiError("ekaddmenuitem - couldnt get top menu");
+        platform::fatalApiError("ekaddmenuitem - couldnt get top menu", refused);
     platform::Menu* menu = pulldown <= m_pulldownCount ? bar->popupAt(pulldown) : nullptr;
     if (!menu)
-        platform::fatalApiError("ekaddmenuitem - couldnt get submenu");
+        platform::fatalApiError("ekaddmenuitem - couldnt get submenu", refused);
     if (label.startsWith(QLatin1String("SEPARATOR"))) {
         menu->appendSeparator();
         return n;
     }
     if (n >= kMaxItems)
-        platform::fatalApiError("ekaddmenuitem - illegal pulldown");
+        platform::fatalApiError("ekaddmenuitem - illegal pulldown",
+                                { refused.value + " already has " + std::to_string(kMaxItems) + " items" });
     m_values[size_t(pulldown)][size_t(n)] = value;
     ++n;
     menu->appendItem(label, pulldownCommandId(pulldown, n));
@@ -128,7 +130,7 @@ void MenuTables::emptyPulldown(int pulldown)
 void MenuTables::clearPulldown(int pulldown)
 {
     if (pulldown > m_pulldownCount || pulldown < 1)
-        platform::fatalApiError("ekclearpulldown - illegal pulldown");
+        platform::fatalApiError("ekclearpulldown - illegal pulldown", { platform::namedValue("pulldown", pulldown) });
     emptyPulldown(pulldown);
 }
 

@@ -25,13 +25,14 @@ unsigned messageBoxFlags(int boxType, int icon, int defaultButton)
 {
     const std::optional<unsigned> type = platform::boxTypeFlag(boxType);
     if (!type)
-        platform::fatalApiError("ekmessagebox - invalid box type");
+        platform::fatalApiError("ekmessagebox - invalid box type", { platform::namedValue("box type", boxType) });
     const std::optional<unsigned> iconBits = platform::boxIconFlag(icon);
     if (!iconBits)
-        platform::fatalApiError("ekmessagebox - invalid icon type");
+        platform::fatalApiError("ekmessagebox - invalid icon type", { platform::namedValue("icon", icon) });
     const std::optional<unsigned> defaultBits = platform::defaultButtonFlag(defaultButton);
     if (!defaultBits)
-        platform::fatalApiError("ekmessagebox - invalid default button");
+        platform::fatalApiError("ekmessagebox - invalid default button",
+                                { platform::namedValue("default button", defaultButton) });
     return *type | *iconBits | *defaultBits;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The six entry routines of the user program, as the shell calls them: every
-// argument by reference. main() fills the table from the linked FORTRAN
-// symbols (ekinistp_ ...); tests fill it with their own functions.
+// argument by reference. EkAPI's main program (shell/main.c) fills the table
+// from the linked FORTRAN symbols (ekinistp_ ...) through ekapi_run; tests
+// fill it with their own functions.
 struct UserProgram {
     void (*iniStp)() = nullptr;
     void (*newDoc)() = nullptr;

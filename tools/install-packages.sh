@@ -2,10 +2,12 @@
 # Installs what building, running and testing EkAPI needs, from Debian's packages.
 set -euo pipefail
 packages=(
-  cmake g++ gfortran make pkg-config
-  qt6-base-dev libgl-dev
+  cmake g++ gfortran make pkg-config python3
+  qt6-base-dev libgl-dev libdw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-symbola fonts-dejavu-core
+  # the tests: user programs built with LLVM Flang too, and the Debian package
+  flang-19 dpkg-dev
 )
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi

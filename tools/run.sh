@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
-bash tools/build.sh
+# Only the demonstration: the tests and benchmarks are built by tools/test.sh.
+bash tools/build.sh ekapi-demo
 demo=$PWD/build/demo/ekapi-demo
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$demo"

@@ -5,8 +5,9 @@
 
 namespace {
 
-// A fatal API error prints its message and ends the process with a non-zero
-// status; these run in a child process.
+// A fatal API error prints its message, then the routine and the value it
+// refused, and ends the process with a non-zero status; these run in a child
+// process.
 bool exitedWithFailure(int status)
 {
     return WIFEXITED(status) && WEXITSTATUS(status) != 0;
@@ -18,6 +19,7 @@ TEST_F(FatalMessageTest, RejectedArgumentsEndTheProgramWithTheirMessage)
 {
     struct Case {
         const char* message;
+        const char* refused; // the line after the message; none for a drawing pass
         std::function<void()> call;
     };
     auto recordMarkerThenUpdateAsLine = [] {
@@ -75,26 +77,29 @@ TEST_F(FatalMessageTest, RejectedArgumentsEndTheProgramWithTheirMessage)
     };
 
     const Case cases[] = {
-        {"Illegal segment number", [] { selectSegment(0); }},
-        {"Illegal segment number", [] { selectSegment(101); }},
-        {"Invalid line handle", recordMarkerThenUpdateAsLine},
-        {"Invalid line handle", updateLineHandle(0)},
-        {"Invalid line handle", updateLineHandle(-1)},
-        {"Invalid line handle", updateLineHandle(2)},
-        {"Invalid line handle", handleFromAnotherSegment},
-        {"Invalid marker handle", updateMarker},
-        {"Invalid polygon handle", updatePolygon},
-        {"ekpolyline - illegal number of points", noPoints(ekpolyline, 0)},
-        {"ekpolymarker - illegal number of points", noPoints(ekpolymarker, -5)},
-        {"ekpolygon - illegal number of points", noPolygonPoints},
-        {"Font ID invalid", defineFont(0)},
-        {"Font ID invalid", defineFont(11)},
-        {"Illegal font number", textFont(0)},
-        {"Illegal font number", textFont(11)},
-        {"Couldnt create pen", unknownPenStyleAtPaint},
+        {"Illegal segment number", "in ekselectsegment, segment number 0", [] { selectSegment(0); }},
+        {"Illegal segment number", "in ekselectsegment, segment number 101", [] { selectSegment(101); }},
+        {"Invalid line handle", "in ekupdateline, handle 1", recordMarkerThenUpdateAsLine},
+        {"Invalid line handle", "in ekupdateline, handle 0", updateLineHandle(0)},
+        {"Invalid line handle", "in ekupdateline, handle -1", updateLineHandle(-1)},
+        {"Invalid line handle", "in ekupdateline, handle 2", updateLineHandle(2)},
+        {"Invalid line handle", "in ekupdateline, handle 1", handleFromAnotherSegment},
+        {"Invalid marker handle", "in ekupdatemarker, handle 1", updateMarker},
+        {"Invalid polygon handle", "in ekupdatepolygon, handle 1", updatePolygon},
+        {"ekpolyline - illegal number of points", "in ekpolyline, number of points 0", noPoints(ekpolyline, 0)},
+        {"ekpolymarker - illegal number of points", "in ekpolymarker, number of points -5", noPoints(ekpolymarker, -5)},
+        {"ekpolygon - illegal number of points", "in ekpolygon, number of points 0", noPolygonPoints},
+        {"Font ID invalid", "in ekdefinefont, font ID 0", defineFont(0)},
+        {"Font ID invalid", "in ekdefinefont, font ID 11", defineFont(11)},
+        {"Illegal font number", "in eksettextfont, font number 0", textFont(0)},
+        {"Illegal font number", "in eksettextfont, font number 11", textFont(11)},
+        {"Couldnt create pen", nullptr, unknownPenStyleAtPaint},
     };
-    for (const Case& c : cases)
-        EXPECT_EXIT(c.call(), exitedWithFailure, c.message);
+    for (const Case& c : cases) {
+        const std::string message = std::string("EkAPI: ") + c.message + "\n";
+        const std::string expected = c.refused ? message + "EkAPI:   " + c.refused + "\n" : message + "$";
+        EXPECT_EXIT(c.call(), exitedWithFailure, expected);
+    }
 }
 
 TEST_F(FatalMessageTest, LimitsOfTheAcceptedRangesAreAccepted)

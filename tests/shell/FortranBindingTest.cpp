@@ -4,61 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
-
 namespace {
-
-std::string sourceText(const std::string& relativePath)
-{
-    std::ifstream file(std::string(EKAPI_SOURCE_DIR) + "/" + relativePath);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::set<std::string> namesMatching(std::string text, const std::regex& comment, const std::regex& declaration)
-{
-    text = std::regex_replace(text, comment, " ");
-    std::set<std::string> names;
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), declaration); m != std::sregex_iterator(); ++m) {
-        std::string name = (*m)[1];
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        names.insert(name);
-    }
-    return names;
-}
-
-// The API routines the C header declares; the entry routines that the user
-// program supplies end in an underscore and are not among them.
-std::set<std::string> headerRoutines()
-{
-    const std::regex comment(R"(/\*[^*]*\*+([^/*][^*]*\*+)*/)");
-    const std::regex declaration(R"(\b(ek[a-z0-9]*[a-z0-9])\s*\()");
-    return namesMatching(sourceText("include/ekapi.h"), comment, declaration);
-}
-
-std::set<std::string> moduleInterfaces()
-{
-    const std::regex comment(R"(![^\n]*)");
-    const std::regex declaration(R"((?:subroutine|function)\s+(ek\w+)\s*\()", std::regex::icase);
-    return namesMatching(sourceText("include/ekapi.f90"), comment, declaration);
-}
-
-TEST(FortranBinding, ModuleHasAnInterfaceForEveryRoutineOfTheHeader)
-{
-    const std::set<std::string> header = headerRoutines();
-    const std::set<std::string> module = moduleInterfaces();
-    ASSERT_FALSE(header.empty());
-    for (const std::string& name : header)
-        EXPECT_TRUE(module.count(name)) << name << " is in ekapi.h but has no interface in ekapi.f90";
-    for (const std::string& name : module)
-        EXPECT_TRUE(header.count(name)) << name << " has an interface in ekapi.f90 but is not in ekapi.h";
-}
 
 TEST(FortranBinding, MenusPicksMessageBoxesAndDocumentsWork)
 {
@@ -76,6 +22,72 @@ TEST(FortranBinding, MenusPicksMessageBoxesAndDocumentsWork)
     const std::string expected = std::string("\x16\x00\x00\x00", 4) + std::string("\x00\x00\x80\x3F", 4)
         + std::string("\x16\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x01\x00\x00", 12);
     EXPECT_EQ(readFile(doc), expected);
+}
+
+// Under implicit typing every EK name is REAL: a program that declares
+// nothing would read ekaddpulldown's INTEGER 1 as a tiny REAL, pass 0 to
+// ekaddmenuitem and end with "illegal pulldown". The include file declares
+// the types.
+TEST(FortranBinding, Fortran77ProgramThatDeclaresNothingWorksThroughTheIncludeFile)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(IMPLICIT_F77_PROGRAM, "",
+                                    "answer text \"7\"\nanswer text \"1.25\"\nanswer button OK\n"
+                                    "menu \"Try/Ask\"\n",
+                                    dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_TRUE(r.has("title \"Implicit\""));
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"n  7 x 1.250\" -> 5")) << r.text();
+}
+
+// The module passes a text without CHAR(0) as it is, and reads nothing after
+// it: COMMON holds 'Hello', then 'Goodbye', then 'XYZ' and a NUL.
+TEST(FortranBinding, ModuleReadsATextWithoutNulNoFurtherThanItsEnd)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "", "answer button OK\nanswer button OK\nmenu \"Check/Unended\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_TRUE(r.has("title \"Hello\"")) << r.text();
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"Goodbye\" -> 5")) << r.text();
+}
+
+// A length larger than the variable a text comes back in would overwrite
+// what follows it (here eight COMMON integers). Through the module the
+// program ends before any dialog, with a message that names both lengths.
+TEST(FortranBinding, ModuleEndsTheProgramForALengthLargerThanTheTextVariable)
+{
+    struct Case {
+        const char* item;
+        const char* answers;
+        const char* fatal;
+    };
+    const Case cases[] = {
+        {"String", "answer text \"Bob\"\n", "ekstringdlg - length 40 is more than the 10 characters of text"},
+        {"File name", "answer file \"lines.txt\"\n",
+         "ekfilename - namelen 256 is more than the 100 characters of name"},
+        {"File line", "answer select 1\n", "ekfilelistboxdlg - length 11 is more than the 10 characters of text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        TempDir dir;
+        writeFile(dir.path("lines.txt"), "a line longer than the ten characters of the answer\n");
+        const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "",
+                                        std::string(c.answers) + "answer button OK\nmenu \"Check/" + c.item + "\"\n",
+                                        dir);
+        EXPECT_EQ(r.child.exitStatus, 3) << r.text();
+        EXPECT_TRUE(r.has(std::string("fatal \"") + c.fatal + "\"")) << r.text();
+        for (const std::string& line : r.transcript)
+            EXPECT_NE(line.rfind("messagebox", 0), 0u) << "the program went on: " << line;
+    }
+}
+
+TEST(FortranBinding, ModuleHandsBackATextThatFitsItsVariable)
+{
+    TempDir dir;
+    const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "",
+                                    "answer text \"Ann\"\nanswer button OK\nmenu \"Check/String fits\"\n", dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    EXPECT_TRUE(r.has("messagebox 2 2 1 \"[Ann       ] 7 7 7 7 7 7 7 7\" -> 5")) << r.text();
 }
 
 } // namespace

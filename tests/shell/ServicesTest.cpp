@@ -107,4 +107,22 @@ TEST(Services, SavedDocumentEntersTheRecentFileList)
     EXPECT_GT(loaded, saved) << r.text();
 }
 
+// Each program keeps its own recent files, under its own name: another
+// program, even a copy of the same one, does not see them.
+TEST(Services, EachProgramKeepsItsOwnRecentFiles)
+{
+    TempDir dir;
+    const std::string doc = dir.path("mine.eka");
+    const std::string other = dir.path("other-program");
+    std::filesystem::copy_file(TEST_PROGRAM, other);
+    const ScriptedRun saved = runScript(TEST_PROGRAM, "serial", "file saveas \"" + doc + "\"\n", dir);
+    ASSERT_EQ(saved.child.exitStatus, 0) << saved.text();
+
+    // The first recent file is the seventh item of the File menu.
+    const ScriptedRun otherRun = runScript(other, "serial", "answer button OK\nmenu 0 7\n", dir);
+    EXPECT_FALSE(otherRun.has("call EKSERIAL 0")) << otherRun.text();
+    const ScriptedRun again = runScript(TEST_PROGRAM, "serial", "answer button OK\nmenu 0 7\n", dir);
+    EXPECT_TRUE(again.has("call EKSERIAL 0")) << again.text();
+}
+
 } // namespace

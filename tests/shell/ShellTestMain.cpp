@@ -1,6 +1,7 @@
 #include "platform/QtMessageFilter.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     // program does.
     platform::installQtMessageFilter();
     QApplication application(argc, argv);
+    // Settings (the recent files of a document opened in-process) go to a
+    // folder of Qt's for tests, not to the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,42 @@
+# Generates, at build time, what a user program sees of the API from the one
+# table api/ekapi.toml: the C header, the FORTRAN 90 module source and the
+# FORTRAN 77 include file. An edit of the table or of the generator
+# regenerates them; an output whose text did not change keeps its time stamp.
+#
+# For the rest of the build and for packaging:
+#   EKAPI_GENERATED_DIR           folder of the generated files (an include folder)
+#   EKAPI_C_HEADER                ekapi.h
+#   EKAPI_FORTRAN_MODULE_SOURCE   ekapi.f90, the module's source
+#   EKAPI_F77_INCLUDE             ekapi.inc
+#   EKAPI_FORTRAN_MODULE_DIR      where the build's compiled ekapi.mod lies
+#   target ekapi_generated        builds the three files
+#   ekapi_generate(KIND OUTPUT)   generates one more output of the table
+
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
+
+set(EKAPI_TABLE ${CMAKE_CURRENT_LIST_DIR}/ekapi.toml)
+set(EKAPI_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/generate.py)
+file(GLOB EKAPI_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.py)
+
+set(EKAPI_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(EKAPI_C_HEADER ${EKAPI_GENERATED_DIR}/ekapi.h)
+set(EKAPI_FORTRAN_MODULE_SOURCE ${EKAPI_GENERATED_DIR}/ekapi.f90)
+set(EKAPI_F77_INCLUDE ${EKAPI_GENERATED_DIR}/ekapi.inc)
+set(EKAPI_FORTRAN_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
+
+# Adds the rule that writes OUTPUT with the emitter KIND of api/generate.py.
+# Further arguments go to the generator as they are.
+function(ekapi_generate kind output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND Python3::Interpreter ${EKAPI_GENERATOR} ${EKAPI_TABLE} ${kind} ${output}
+            --version ${PROJECT_VERSION} ${ARGN}
+    DEPENDS ${EKAPI_TABLE} ${EKAPI_GENERATOR_SOURCES}
+    COMMENT "Generating ${kind} from the API table"
+    VERBATIM)
+endfunction()
+
+ekapi_generate(c-header ${EKAPI_C_HEADER})
+ekapi_generate(fortran-module ${EKAPI_FORTRAN_MODULE_SOURCE})
+ekapi_generate(f77-include ${EKAPI_F77_INCLUDE})
+add_custom_target(ekapi_generated ALL
+  DEPENDS ${EKAPI_C_HEADER} ${EKAPI_FORTRAN_MODULE_SOURCE} ${EKAPI_F77_INCLUDE})

@@ -1,0 +1,175 @@
+"""The FORTRAN 90 module ekapi.f90: checked calls for programs that `use ekapi`.
+
+Routines that take no text are the C routines themselves, declared through
+bind(C) interfaces. Routines that take a text are module procedures: each
+passes a text that goes in with a NUL after it when it has none, checks that a
+length given for a text that comes back fits the variable, and then calls the
+C routine through a private bind(C) interface. Every number has an explicit
+kind from iso_c_binding, so that default-kind options of the compiler
+(-fdefault-integer-8, -fdefault-real-8) cannot change what the module passes.
+"""
+
+from __future__ import annotations
+
+from ekapi_table import Api, Arg, Routine
+
+KINDS = {"int": "integer(c_int)", "real": "real(c_float)", "short": "integer(c_short)",
+         "ushort": "integer(c_short)"}
+
+# One line per compiler for an argument of any type, kind and rank: each
+# compiler reads its own and takes the others for comments (Intel's compiler
+# reads !DIR$ lines too, reports IGNORE_TKR as a directive it does not know,
+# and ignores it).
+ANY_TYPE_DIRECTIVES = (
+    "!GCC$ ATTRIBUTES NO_ARG_CHECK :: {name}",
+    "!DIR$ IGNORE_TKR {name}",
+    "!DEC$ ATTRIBUTES NO_ARG_CHECK :: {name}",
+)
+
+INDENT = "  "
+LINE_LIMIT = 100
+
+
+def continued(first: str, pieces: list[str], last: str, indent: str) -> list[str]:
+    """`first` + pieces joined by ", " + `last`, broken with & between pieces."""
+    lines, line = [], indent + first
+    for i, piece in enumerate(pieces):
+        text = piece + (", " if i < len(pieces) - 1 else last)
+        if len(line) + len(text) > LINE_LIMIT - 2 and line.strip():
+            lines.append(line.rstrip() + " &")
+            line = indent + INDENT * 2
+        line += text
+    if not pieces:
+        line += last
+    lines.append(line)
+    return lines
+
+
+def dimension(arg: Arg) -> str:
+    return f"({arg.array})" if arg.array else ""
+
+
+def declaration(arg: Arg, raw: bool) -> list[str]:
+    """The declaration of a dummy argument; `raw` for the C routine's interface."""
+    if arg.type == "text":
+        text_type = "character(kind=c_char)" if raw else "character(len=*)"
+        shape = "(*)" if raw or arg.array else ""
+        return [f"{text_type}, intent({arg.intent}) :: {arg.name}{shape}"]
+    if arg.type == "any":
+        lines = [d.format(name=arg.name) for d in ANY_TYPE_DIRECTIVES] if arg.array else []
+        return lines + [f"type(*), intent({arg.intent}) :: {arg.name}{dimension(arg)}"]
+    return [f"{KINDS[arg.type]}, intent({arg.intent}) :: {arg.name}{dimension(arg)}"]
+
+
+def result_kind(routine: Routine) -> str:
+    return KINDS[routine.returns]
+
+
+def raw_name(routine: Routine) -> str:
+    return routine.name + "_c" if routine.checked_by_module else routine.name
+
+
+def c_interface(routine: Routine) -> list[str]:
+    """A bind(C) interface body for the C routine."""
+    keyword = "function" if routine.is_function else "subroutine"
+    name = raw_name(routine)
+    lines = continued(f"{keyword} {name}(", [a.name for a in routine.args],
+                      f") bind(C, name='{routine.name}')", INDENT * 2)
+    lines.append(INDENT * 3 + "import")
+    for arg in routine.args:
+        lines += [INDENT * 3 + line if not line.startswith("!") else line for line in declaration(arg, raw=True)]
+    if routine.is_function:
+        lines.append(f"{INDENT * 3}{result_kind(routine)} :: {name}")
+    lines.append(f"{INDENT * 2}end {keyword}")
+    return lines
+
+
+def actual(arg: Arg) -> str:
+    return f"nul_ended({arg.name})" if arg.is_text_in else arg.name
+
+
+def module_procedure(routine: Routine) -> list[str]:
+    """The checked routine a user program calls."""
+    keyword = "function" if routine.is_function else "subroutine"
+    lines = [""] + continued(f"{keyword} {routine.name}(", [a.name for a in routine.args], ")", INDENT)
+    for arg in routine.args:
+        lines += [INDENT * 2 + line for line in declaration(arg, raw=False)]
+    if routine.is_function:
+        lines.append(f"{INDENT * 2}{result_kind(routine)} :: {routine.name}")
+    for arg in routine.args:
+        if arg.is_text_back:
+            lines += continued("call check_room(", [f"'{routine.name}'", f"'{arg.length}'", arg.length,
+                                                    f"'{arg.name}'", f"len({arg.name}, kind=c_int)"], ")",
+                               INDENT * 2)
+    call = f"{routine.name} = {raw_name(routine)}(" if routine.is_function else f"call {raw_name(routine)}("
+    lines += continued(call, [actual(a) for a in routine.args], ")", INDENT * 2)
+    lines.append(f"{INDENT}end {keyword}")
+    return lines
+
+
+HELPERS = """
+  ! The text as the C routines read it: up to its first CHAR(0), or all of it
+  ! and a CHAR(0) after it when it has none, so that it is never read past
+  ! its end.
+  function nul_ended(text) result(c_text)
+    character(len=*), intent(in) :: text
+    character(kind=c_char, len=:), allocatable :: c_text
+    if (index(text, c_null_char) > 0) then
+      c_text = text
+    else
+      c_text = text // c_null_char
+    end if
+  end function
+
+  ! A text that comes back is written for the length the caller gives: more
+  ! than the variable holds would overwrite the memory after it. The program
+  ! ends instead, as for any argument EkAPI rejects.
+  subroutine check_room(routine, length_name, given, text_name, room)
+    character(len=*), intent(in) :: routine, length_name, text_name
+    integer(c_int), intent(in) :: given, room
+    if (given > room) then
+      call ekapi_fatal_room(routine // c_null_char, length_name // c_null_char, given, &
+                            text_name // c_null_char, room)
+    end if
+  end subroutine"""
+
+FATAL_ROOM_INTERFACE = """
+    subroutine ekapi_fatal_room(routine, length_name, given, text_name, room) bind(C, name='ekapi_fatal_room')
+      import
+      character(kind=c_char), intent(in) :: routine(*), length_name(*), text_name(*)
+      integer(c_int), intent(in) :: given, room
+    end subroutine"""
+
+HEADER = """! EkAPI interface module for FORTRAN 90 and later: `use ekapi` for checked calls.
+! Generated from api/ekapi.toml by api/generate.py: change the table, not this file.
+!
+! Every number has an explicit kind, so a program compiled with options such as
+! -fdefault-integer-8 or -fdefault-real-8 does not compile against it, instead
+! of passing numbers of the wrong size. A text that goes in may end with
+! CHAR(0); one without is passed whole. A length given for a text that comes
+! back may not be more than the text variable holds: the program ends with a
+! fatal error that names the routine and both lengths."""
+
+
+def write(api: Api, out, options) -> None:
+    routines = api.callable
+    lines = [HEADER, "module ekapi",
+             f"{INDENT}use, intrinsic :: iso_c_binding, only: c_int, c_short, c_float, c_char, c_null_char",
+             f"{INDENT}implicit none", f"{INDENT}private", ""]
+    lines += [f"{INDENT}public :: {r.name}" for r in routines]
+    lines += ["", f"{INDENT}interface"]
+    for family in api.families:
+        members = [r for r in routines if r.family == family.name]
+        if not members:
+            continue
+        lines.append(f"{INDENT * 2}! ---- {family.title}")
+        for routine in members:
+            lines += c_interface(routine)
+    lines += FATAL_ROOM_INTERFACE.split("\n")[1:]
+    lines += [f"{INDENT}end interface", "", "contains"]
+    for routine in routines:
+        if routine.checked_by_module:
+            lines += module_procedure(routine)
+    lines += HELPERS.split("\n")
+    lines += ["", "end module ekapi"]
+    out.write("\n".join(lines) + "\n")

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes one output from the API table.
+
+    generate.py TABLE KIND OUTPUT [--version X.Y.Z] [--chapters DIR] [--pictures DIR]
+
+KIND names an emitter (see EMITTERS). An emitter is a function
+(api, out, options) that writes one text file; the manual writes a folder.
+To add an output, write a module with such a function and name it here.
+"""
+
+from __future__ import annotations
+
+import argparse
+import os
+import sys
+import tempfile
+from pathlib import Path
+
+# The generator runs in the build; it leaves no compiled files in the sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import emit_c_header  # noqa: E402
+import emit_f77_include  # noqa: E402
+import emit_fortran_module  # noqa: E402
+import emit_manual  # noqa: E402
+import emit_test_lists  # noqa: E402
+from ekapi_table import TableError, load  # noqa: E402
+
+EMITTERS = {
+    "c-header": emit_c_header.write,
+    "fortran-module": emit_fortran_module.write,
+    "f77-include": emit_f77_include.write,
+    "wrap-header": emit_test_lists.write_header,
+    "wrap-passthrough": emit_test_lists.write_passthrough,
+    "wrap-options": emit_test_lists.write_link_options,
+}
+
+FOLDER_EMITTERS = {
+    "manual": emit_manual.write,
+}
+
+
+def write_file(emit, api, path: Path, options) -> None:
+    """Writes through a temporary file, and leaves an unchanged file alone so
+    that what depends on it is not rebuilt."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", dir=path.parent, delete=False) as out:
+        new = Path(out.name)
+        try:
+            emit(api, out, options)
+        except BaseException:
+            new.unlink()
+            raise
+    if path.exists() and path.read_bytes() == new.read_bytes():
+        new.unlink()
+    else:
+        os.replace(new, path)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("table", type=Path)
+    parser.add_argument("kind", choices=sorted(EMITTERS) + sorted(FOLDER_EMITTERS))
+    parser.add_argument("output", type=Path)
+    parser.add_argument("--version", default="0.0.0")
+    parser.add_argument("--chapters", type=Path, help="folder of the manual's hand-written chapters")
+    parser.add_argument("--pictures", type=Path, help="folder of the manual's rendered pictures")
+    options = parser.parse_args()
+    try:
+        api = load(options.table)
+        if options.kind in FOLDER_EMITTERS:
+            FOLDER_EMITTERS[options.kind](api, options.output, options)
+        else:
+            write_file(EMITTERS[options.kind], api, options.output, options)
+    except (TableError, emit_manual.ManualError) as error:
+        print(f"{options.table}: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

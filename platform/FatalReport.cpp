@@ -1,0 +1,109 @@
+#include "platform/FatalReport.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Recursion must not flood the terminal.
+constexpr std::size_t kMostCallers = 20;
+
+// EkAPI's own code is C++ (as are the libraries it calls): its names are
+// mangled, where the library still has its names. A FORTRAN routine's never are.
+bool isEkApiOrCxx(const StackFrame& frame)
+{
+    return frame.inEkApiLibrary || frame.symbol.starts_with("_Z");
+}
+
+// The API routine answers to its C name and to its FORTRAN name.
+bool isRoutine(const StackFrame& frame, std::string_view routine)
+{
+    const std::string_view symbol = frame.symbol;
+    return !routine.empty() && symbol.starts_with(routine)
+        && (symbol.size() == routine.size() || symbol.substr(routine.size()) == "_");
+}
+
+std::string moduleProcedure(std::string_view procedure, std::string_view module)
+{
+    return std::string(procedure) + " in module " + std::string(module);
+}
+
+// Flang's unique names: _QP<procedure>, _QM<module>P<procedure>,
+// _QF<host>P<internal>; the names are in lower case, the letters between
+// them in upper case.
+std::string flangName(std::string_view symbol)
+{
+    const std::string_view rest = symbol.substr(3);
+    const std::size_t p = rest.find('P');
+    if (symbol[2] == 'P' || p == std::string_view::npos)
+        return std::string(rest);
+    if (symbol[2] == 'M')
+        return moduleProcedure(rest.substr(p + 1), rest.substr(0, p));
+    return std::string(rest.substr(p + 1)) + " in " + std::string(rest.substr(0, p));
+}
+
+} // namespace
+
+std::string_view refusingRoutine(std::string_view message, const RefusedCall& call)
+{
+    if (!call.routine.empty())
+        return call.routine;
+    const std::size_t dash = message.find(" - ");
+    if (message.starts_with("ek") && dash != std::string_view::npos)
+        return message.substr(0, dash);
+    return {};
+}
+
+std::vector<StackFrame> callersInUserProgram(const std::vector<StackFrame>& stack, std::string_view routine)
+{
+    if (routine.empty())
+        return {};
+    // The caller's frame follows the routine's own, or, where the routine
+    // handed on its work with a jump and left no frame, EkAPI's frames.
+    auto first = std::find_if(stack.begin(), stack.end(), [&](const StackFrame& f) { return isRoutine(f, routine); });
+    first = first != stack.end() ? first + 1 : std::find_if_not(stack.begin(), stack.end(), isEkApiOrCxx);
+    std::vector<StackFrame> callers;
+    for (auto frame = first; frame != stack.end() && !isEkApiOrCxx(*frame) && callers.size() < kMostCallers; ++frame)
+        callers.push_back(*frame);
+    return callers;
+}
+
+std::string routineName(std::string_view symbol)
+{
+    if (symbol.starts_with("_QP") || symbol.starts_with("_QM") || symbol.starts_with("_QF"))
+        return flangName(symbol);
+    const std::size_t module = symbol.find("_MOD_");
+    if (symbol.starts_with("__") && module != std::string_view::npos)
+        return moduleProcedure(symbol.substr(module + 5), symbol.substr(2, module - 2));
+    // gfortran numbers an internal procedure: "inner.0".
+    if (const std::size_t dot = symbol.find('.'); dot != std::string_view::npos)
+        symbol = symbol.substr(0, dot);
+    if (symbol.ends_with('_'))
+        symbol.remove_suffix(1);
+    return std::string(symbol);
+}
+
+std::vector<std::string> fatalDetails(std::string_view routine, const RefusedCall& call,
+                                      const std::vector<StackFrame>& callers)
+{
+    std::vector<std::string> lines;
+    if (routine.empty())
+        return lines;
+    lines.push_back("in " + std::string(routine) + (call.value.empty() ? "" : ", " + call.value));
+    bool withoutLines = false;
+    for (const StackFrame& caller : callers) {
+        const std::string name = caller.symbol.empty() ? "an unnamed routine" : routineName(caller.symbol);
+        if (caller.file.empty()) {
+            lines.push_back("called from " + name);
+            withoutLines = true;
+        } else {
+            lines.push_back("called from " + name + " at " + caller.file + ":" + std::to_string(caller.line));
+        }
+    }
+    if (withoutLines)
+        lines.push_back("(compile the program with -g to see the file and line of each call)");
+    return lines;
+}
+
+} // namespace platform

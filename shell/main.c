@@ -1,0 +1,30 @@
+/* The main program of every user program. EkAPI, not the user program, is
+   the main program: it starts the FORTRAN run-time as a FORTRAN main program
+   would (with the floating-point traps asked for), runs the application with
+   the user program's entry routines, and ends the run-time. */
+#include "ekapi.h"
+#include "shell/FloatingPointTraps.h"
+#include "shell/FortranRuntime.h"
+#include "shell/RunEntry.h"
+
+/* Every link of a user program asks for this symbol (the linker script
+   libekapi.so, or -u), so this object, and with it main(), is always linked.
+   A PROGRAM unit left in the user program then collides with it ("multiple
+   definition of `main'") instead of silently replacing EkAPI's main. */
+const char ekapi_main_object = 1;
+
+/* A gfortran PROGRAM's main is the only code that calls _gfortran_set_args,
+   so a reference to it means a PROGRAM unit is in the link: the linker shows
+   this text beside the collision. (Flang's is caught by the linker script.) */
+__attribute__((section(".gnu.warning._gfortran_set_args"), used)) static const char kProgramUnitWarning[] =
+    "EkAPI: this program has a PROGRAM unit, but EkAPI is the main program of every user program. "
+    "Turn the PROGRAM into SUBROUTINE EKINISTP (see the manual: a program with a PROGRAM unit).";
+
+int main(int argc, char** argv, char** envp)
+{
+    startFortranRuntimes(argc, argv, envp);
+    trapFloatingPointExceptionsAsAsked();
+    const int status = ekapi_run(argc, argv, ekinistp_, eknewdoc_, ekmenu_, ekcursor_, ekserial_, ekexit_);
+    endFortranRuntimes(status);
+    return status;
+}

@@ -1,0 +1,71 @@
+C     A FORTRAN 77 user program as such programs were written before
+C     EkAPI had a module: fixed form, COMMON blocks, CHARACTER*N, every
+C     routine of the API declared by hand.
+      SUBROUTINE EKINISTP
+      INTEGER EKADDPULLDOWN, EKADDMENUITEM, IPULL, ITEM
+      EXTERNAL EKADDPULLDOWN, EKADDMENUITEM
+      CHARACTER*16 TITLE
+      TITLE = 'Counter'
+      CALL EKSETTITLE(TITLE(1:7)//CHAR(0))
+      IPULL = EKADDPULLDOWN('&Counter'//CHAR(0))
+      ITEM = EKADDMENUITEM(IPULL, '&Count'//CHAR(0), 1)
+      ITEM = EKADDMENUITEM(IPULL, '&Show'//CHAR(0), 2)
+      ITEM = EKADDMENUITEM(IPULL, 'Command &line'//CHAR(0), 3)
+      END
+
+      SUBROUTINE EKNEWDOC
+      INTEGER NCOUNT
+      CHARACTER*8 LAST
+      COMMON /COUNTS/ NCOUNT
+      COMMON /NAMES/ LAST
+      NCOUNT = 0
+      LAST = 'nothing'
+      END
+
+      SUBROUTINE EKMENU(IPULL, ITEM, IVALUE)
+      INTEGER IPULL, ITEM, IVALUE, NCOUNT, IANS, EKMESSAGEBOX
+      EXTERNAL EKMESSAGEBOX
+      CHARACTER*8 LAST
+      CHARACTER*80 TEXT
+      COMMON /COUNTS/ NCOUNT
+      COMMON /NAMES/ LAST
+      IF (IVALUE .EQ. 1) THEN
+        NCOUNT = NCOUNT + 1
+        LAST = 'counting'
+      ELSE IF (IVALUE .EQ. 2) THEN
+        WRITE (TEXT, '(A,I3,A,A)') 'count', NCOUNT, ' after ', LAST
+        IANS = EKMESSAGEBOX(TEXT(1:LEN_TRIM(TEXT))//CHAR(0), 2, 2, 1)
+      ELSE IF (IVALUE .EQ. 3) THEN
+        CALL SHOWCL
+      END IF
+      END
+
+C     What the FORTRAN run-time knows of the command line.
+      SUBROUTINE SHOWCL
+      INTEGER N, IANS, EKMESSAGEBOX
+      EXTERNAL EKMESSAGEBOX
+      CHARACTER*200 ARG0, ARG1
+      CHARACTER*420 TEXT
+      N = COMMAND_ARGUMENT_COUNT()
+      ARG0 = ' '
+      ARG1 = ' '
+      CALL GET_COMMAND_ARGUMENT(0, ARG0)
+      CALL GET_COMMAND_ARGUMENT(1, ARG1)
+      WRITE (TEXT, '(A,I3,A,A,A,A)') 'arguments', N, ' ',
+     &  ARG0(1:LEN_TRIM(ARG0)), ' ', ARG1(1:LEN_TRIM(ARG1))
+      IANS = EKMESSAGEBOX(TEXT(1:LEN_TRIM(TEXT))//CHAR(0), 2, 2, 1)
+      END
+
+      SUBROUTINE EKCURSOR(KIND, N, XS, YS, RADIUS, IVALUE)
+      INTEGER KIND, N, IVALUE
+      REAL XS(*), YS(*), RADIUS
+      END
+
+      SUBROUTINE EKSERIAL(ISTORE)
+      INTEGER ISTORE, NCOUNT
+      COMMON /COUNTS/ NCOUNT
+      CALL EKSERIALINT(NCOUNT)
+      END
+
+      SUBROUTINE EKEXIT
+      END
