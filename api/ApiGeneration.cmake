@@ -1,6 +1,7 @@
 # Generates, at build time, what a user program sees of the API from the one
 # table api/ekapi.toml: the C header, the FORTRAN 90 module source and the
-# FORTRAN 77 include file. An edit of the table or of the generator
+# FORTRAN 77 include file; and the export layer that defines each routine and
+# traces its calls. An edit of the table or of the generator
 # regenerates them; an output whose text did not change keeps its time stamp.
 #
 # For the rest of the build and for packaging:
@@ -9,7 +10,11 @@
 #   EKAPI_FORTRAN_MODULE_SOURCE   ekapi.f90, the module's source
 #   EKAPI_F77_INCLUDE             ekapi.inc
 #   EKAPI_FORTRAN_MODULE_DIR      where the build's compiled ekapi.mod lies
-#   target ekapi_generated        builds the three files
+#   EKAPI_EXPORTS_SOURCE          ekapi_exports.cpp, the export layer; it includes
+#                                 ekapi_routines.h (the implementations' declarations,
+#                                 which the implementations include too) and
+#                                 ekapi_trace.h (how the trace shows each routine)
+#   target ekapi_generated        builds the headers and the module source
 #   ekapi_generate(KIND OUTPUT)   generates one more output of the table
 
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
@@ -23,6 +28,9 @@ set(EKAPI_C_HEADER ${EKAPI_GENERATED_DIR}/ekapi.h)
 set(EKAPI_FORTRAN_MODULE_SOURCE ${EKAPI_GENERATED_DIR}/ekapi.f90)
 set(EKAPI_F77_INCLUDE ${EKAPI_GENERATED_DIR}/ekapi.inc)
 set(EKAPI_FORTRAN_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
+set(EKAPI_ROUTINES_HEADER ${EKAPI_GENERATED_DIR}/ekapi_routines.h)
+set(EKAPI_TRACE_TABLE ${EKAPI_GENERATED_DIR}/ekapi_trace.h)
+set(EKAPI_EXPORTS_SOURCE ${EKAPI_GENERATED_DIR}/ekapi_exports.cpp)
 
 # Adds the rule that writes OUTPUT with the emitter KIND of api/generate.py.
 # Further arguments go to the generator as they are.
@@ -38,5 +46,10 @@ endfunction()
 ekapi_generate(c-header ${EKAPI_C_HEADER})
 ekapi_generate(fortran-module ${EKAPI_FORTRAN_MODULE_SOURCE})
 ekapi_generate(f77-include ${EKAPI_F77_INCLUDE})
+ekapi_generate(routines-header ${EKAPI_ROUTINES_HEADER})
+ekapi_generate(trace-table ${EKAPI_TRACE_TABLE})
+ekapi_generate(exports ${EKAPI_EXPORTS_SOURCE})
+set_source_files_properties(${EKAPI_EXPORTS_SOURCE} PROPERTIES SKIP_AUTOMOC ON)
 add_custom_target(ekapi_generated ALL
-  DEPENDS ${EKAPI_C_HEADER} ${EKAPI_FORTRAN_MODULE_SOURCE} ${EKAPI_F77_INCLUDE})
+  DEPENDS ${EKAPI_C_HEADER} ${EKAPI_FORTRAN_MODULE_SOURCE} ${EKAPI_F77_INCLUDE} ${EKAPI_ROUTINES_HEADER}
+          ${EKAPI_TRACE_TABLE})

@@ -27,6 +27,7 @@ class Arg:
     intent: str
     meaning: str
     array: str = ""            # "" scalar, "*" any size, or a fixed size
+    count: str = ""            # for an array of any size: the argument giving its number of elements
     length: str = ""           # for a text written back: the argument giving its length
     element_length: str = ""   # for an array of texts: the argument giving each element's length
 
@@ -152,12 +153,13 @@ def _arg(raw: dict, where: str) -> Arg:
     for key in ("name", "type", "intent", "meaning"):
         _require(key in raw, where, f"an argument lacks '{key}'")
     arg = Arg(name=raw["name"], type=raw["type"], intent=raw["intent"], meaning=" ".join(raw["meaning"].split()),
-              array=str(raw.get("array", "")), length=raw.get("length", ""),
+              array=str(raw.get("array", "")), count=raw.get("count", ""), length=raw.get("length", ""),
               element_length=raw.get("element_length", ""))
     where = f"{where}, argument {arg.name}"
     _require(arg.type in ARG_TYPES, where, f"type '{arg.type}' is none of {ARG_TYPES}")
     _require(arg.intent in INTENTS, where, f"intent '{arg.intent}' is none of {INTENTS}")
     _require(arg.array in ("", "*") or arg.array.isdigit(), where, "array is '*' or a number")
+    _require(not arg.count or arg.array == "*", where, "only an array of any size has a count")
     _require(not arg.length or (arg.is_text and not arg.array and arg.intent != "in"), where,
              "only a single text written back has a length")
     _require(not arg.element_length or (arg.is_text and arg.array), where,
@@ -186,6 +188,8 @@ def _routine(raw: dict, families: set[str]) -> Routine:
         for other in (a.length, a.element_length):
             _require(not other or (other in names and routine.arg(other).type == "int"), where,
                      f"'{other}' is not an INTEGER argument")
+        _require(not a.count or (a.count in names and routine.arg(a.count).type in ("int", "short")), where,
+                 f"the count '{a.count}' of {a.name} is not an INTEGER or INTEGER*2 argument")
     return routine
 
 

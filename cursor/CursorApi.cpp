@@ -1,6 +1,6 @@
 // Continuous cursor input and the one-shot locators. The workstation
 // identifier is accepted and never read.
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "cursor/CursorModes.h"
 #include "cursor/CursorState.h"
 #include "cursor/Locator.h"
@@ -26,13 +26,12 @@ void CopyTwoPoints(float* x1, float* y1, float* x2, float* y2)
 
 } // namespace
 
-extern "C" {
+namespace api {
 
 void ekcursormode(const int*, const int* mode, const float* parameters, const int* value)
 {
     cursor::SetCursorMode(*mode, parameters, *value, 1);
 }
-EKAPI_FORTRAN_ALIAS(ekcursormode)
 
 void eklocatepoint(const int*, float* x, float* y)
 {
@@ -41,14 +40,12 @@ void eklocatepoint(const int*, float* x, float* y)
     *x = State().resultX[0];
     *y = State().resultY[0];
 }
-EKAPI_FORTRAN_ALIAS(eklocatepoint)
 
 void eklocatebox(const int*, float* x1, float* y1, float* x2, float* y2)
 {
     if (cursor::Locate(2, nullptr))
         CopyTwoPoints(x1, y1, x2, y2);
 }
-EKAPI_FORTRAN_ALIAS(eklocatebox)
 
 void eklocatecircle(const int*, float* xc, float* yc, float* r)
 {
@@ -58,14 +55,12 @@ void eklocatecircle(const int*, float* xc, float* yc, float* r)
     *yc = State().resultY[0];
     *r = State().resultRadius;
 }
-EKAPI_FORTRAN_ALIAS(eklocatecircle)
 
 void eklocateline(const int*, float* x1, float* y1, float* x2, float* y2)
 {
     if (cursor::Locate(4, nullptr))
         CopyTwoPoints(x1, y1, x2, y2);
 }
-EKAPI_FORTRAN_ALIAS(eklocateline)
 
 // The box has the size of the corners given, and its placed corners replace them.
 void eklocatefixedbox(const int*, float* x1, float* y1, float* x2, float* y2)
@@ -74,7 +69,6 @@ void eklocatefixedbox(const int*, float* x1, float* y1, float* x2, float* y2)
     if (cursor::Locate(5, size))
         CopyTwoPoints(x1, y1, x2, y2);
 }
-EKAPI_FORTRAN_ALIAS(eklocatefixedbox)
 
 // Keeps the first maxn points; returns how many it kept, also in n.
 int ekdigitise(const int*, float* xs, float* ys, const int* maxn, int* n)
@@ -88,6 +82,5 @@ int ekdigitise(const int*, float* xs, float* ys, const int* maxn, int* n)
     *n = kept;
     return kept;
 }
-EKAPI_FORTRAN_ALIAS(ekdigitise)
 
-} // extern "C"
+} // namespace api

@@ -3,8 +3,7 @@
 
 #include "dialogs/DialogListBox.h"
 #include "platform/Automation.h"
-#include "ekapi.h"
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "platform/CallerText.h"
 #include "platform/FatalError.h"
 
@@ -15,7 +14,7 @@ constexpr int kLargestItemSize = 200;
 
 } // namespace
 
-extern "C" int eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
+int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
     if (*itemCount < 2)
         platform::fatalApiError("eklistboxdlg - illegal number items", { platform::namedValue("number of items", *itemCount) });
@@ -37,9 +36,8 @@ extern "C" int eklistboxdlg(const char* prompt, const char* items, const int* it
     platform::Automation::instance().recordDialog(dialog.caption(), promptText, QString::number(chosen));
     return chosen;
 }
-EKAPI_FORTRAN_ALIAS(eklistboxdlg)
 
-extern "C" void ekfilelistboxdlg(const char* prompt, const char* fileName, int* index, char* text, const int* length)
+void api::ekfilelistboxdlg(const char* prompt, const char* fileName, int* index, char* text, const int* length)
 {
     dialogs::ListRequest request;
     request.listFileName = fileName;
@@ -57,4 +55,3 @@ extern "C" void ekfilelistboxdlg(const char* prompt, const char* fileName, int* 
                           QString::number(*index) + QLatin1Char(' ')
                               + platform::Automation::quoted(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
 }
-EKAPI_FORTRAN_ALIAS(ekfilelistboxdlg)

@@ -6,8 +6,7 @@
 #include "dialogs/DialogString.h"
 #include "platform/Automation.h"
 #include "dialogs/RealText.h"
-#include "ekapi.h"
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "platform/CallerText.h"
 #include "platform/FatalError.h"
 
@@ -20,7 +19,7 @@ constexpr float kCancelledReal = -999.0f;
 
 } // namespace
 
-extern "C" int ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
+int api::ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
 {
     const std::string range = platform::namedValue("minimum", *minimum) + ", " + platform::namedValue("maximum", *maximum);
     if (*maximum < *minimum)
@@ -37,9 +36,8 @@ extern "C" int ekintdlg(const char* prompt, const int* minimum, const int* maxim
     platform::Automation::instance().recordDialog(dialog.caption(), promptText, QString::number(dialog.value()));
     return dialog.value();
 }
-EKAPI_FORTRAN_ALIAS(ekintdlg)
 
-extern "C" float ekrealdlg(const char* prompt, const float* minimum, const float* maximum, const float* defaultValue)
+float api::ekrealdlg(const char* prompt, const float* minimum, const float* maximum, const float* defaultValue)
 {
     // Written so that a NaN, which is in no range, fails the checks too.
     const std::string range = platform::namedValue("minimum", *minimum) + ", " + platform::namedValue("maximum", *maximum);
@@ -57,9 +55,8 @@ extern "C" float ekrealdlg(const char* prompt, const float* minimum, const float
     platform::Automation::instance().recordDialog(dialog.caption(), promptText, dialogs::formatReal(dialog.value()));
     return dialog.value();
 }
-EKAPI_FORTRAN_ALIAS(ekrealdlg)
 
-extern "C" void ekstringdlg(const char* prompt, char* text, const int* length)
+void api::ekstringdlg(const char* prompt, char* text, const int* length)
 {
     if (*length < 1)
         platform::fatalApiError("ekstringdlg - illegal length", { platform::namedValue("length", *length) });
@@ -78,4 +75,3 @@ extern "C" void ekstringdlg(const char* prompt, char* text, const int* length)
     platform::copyToCaller(text, *length, dialog.bytes());
     platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::quoted(dialog.text()));
 }
-EKAPI_FORTRAN_ALIAS(ekstringdlg)

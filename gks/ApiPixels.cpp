@@ -1,7 +1,7 @@
 // Immediate pixel access on the view's client area. Nothing is recorded: a
 // pixel set here is gone at the next drawing pass. Colours are indices into
 // the colour table.
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "gks/ApiSupport.h"
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
@@ -33,14 +33,13 @@ ColourRef pixelAt(int x, int y)
 
 } // namespace
 
-extern "C" {
+namespace api {
 
 void eksetpixel(const short* x, const short* y, const unsigned short* colour)
 {
     if (std::unique_ptr<DeviceContext> dc = clientContext())
         dc->setPixel(*x, *y, paletteIndexColour(*colour));
 }
-EKAPI_FORTRAN_ALIAS(eksetpixel)
 
 // The lowest colour-table index showing the pixel's colour, or -1 when none
 // does (or the pixel cannot be read).
@@ -48,7 +47,6 @@ void ekgetpixel(const short* x, const short* y, short* result)
 {
     *result = short(State().colours.LowestIndexOf(pixelAt(*x, *y)));
 }
-EKAPI_FORTRAN_ALIAS(ekgetpixel)
 
 // The pixel's colour as red | green << 8 | blue << 16.
 void ekgetpixelworld(const int*, const float* x, const float* y, const int*, int* colour)
@@ -56,6 +54,5 @@ void ekgetpixelworld(const int*, const float* x, const float* y, const int*, int
     const gks::Transformation& mapping = State().mapping;
     *colour = int(pixelAt(mapping.worldToDeviceX(*x), mapping.worldToDeviceY(*y)));
 }
-EKAPI_FORTRAN_ALIAS(ekgetpixelworld)
 
-} // extern "C"
+} // namespace api

@@ -1,6 +1,6 @@
 // Output primitives, recorded at the end of the current segment with the
 // current attributes, and the updates of recorded objects by handle.
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "gks/ApiSupport.h"
 #include "gks/gksLine.h"
 #include "gks/gksMarker.h"
@@ -24,7 +24,7 @@ std::string_view withoutLeadingBlanks(const char* text)
 
 } // namespace
 
-extern "C" {
+namespace api {
 
 int ekpolyline(const int* n, const float* xs, const float* ys)
 {
@@ -34,7 +34,6 @@ int ekpolyline(const int* n, const float* xs, const float* ys)
     const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
     return segment.Add(gksLine::Record{points, *n, a.lineType, a.lineWidth, a.lineColour});
 }
-EKAPI_FORTRAN_ALIAS(ekpolyline)
 
 int ekpolymarker(const int* n, const float* xs, const float* ys)
 {
@@ -44,7 +43,6 @@ int ekpolymarker(const int* n, const float* xs, const float* ys)
     const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
     return segment.Add(gksMarker::Record{points, *n, a.markerColour, a.markerSize, a.markerType});
 }
-EKAPI_FORTRAN_ALIAS(ekpolymarker)
 
 int ekpolygon(const int* n, const float* xs, const float* ys, const int* edge)
 {
@@ -55,7 +53,6 @@ int ekpolygon(const int* n, const float* xs, const float* ys, const int* edge)
     return segment.Add(
         gksPolygon::Record{points, *n, gksPolygon::EdgeStyle(*edge), a.lineColour, a.fillStyle, a.fillColour});
 }
-EKAPI_FORTRAN_ALIAS(ekpolygon)
 
 int ekrectangle(const float* x1, const float* x2, const float* y1, const float* y2)
 {
@@ -65,7 +62,6 @@ int ekrectangle(const float* x1, const float* x2, const float* y1, const float* 
     const int noEdge = 0;
     return ekpolygon(&n, xs, ys, &noEdge);
 }
-EKAPI_FORTRAN_ALIAS(ekrectangle)
 
 int ektext(const float* x, const float* y, const char* text)
 {
@@ -76,7 +72,6 @@ int ektext(const float* x, const float* y, const char* text)
                                a.textFont};
     return segment.Add(gksText::Record{segment.KeepText(characters), int(characters.size()), *x, *y, style});
 }
-EKAPI_FORTRAN_ALIAS(ektext)
 
 // The line type is used as the pen-style index as it stands (2 gives dots),
 // unlike eksetlinetype, which counts from 1.
@@ -85,20 +80,17 @@ void ekupdateline(const int* handle, const int* lineType, const int* width, cons
     gks::FindInCurrentSegment<gksLine::Record>(*handle, "Invalid line handle", "ekupdateline")
         .SetPen(*lineType, *width, *colour);
 }
-EKAPI_FORTRAN_ALIAS(ekupdateline)
 
 void ekupdatemarker(const int* handle, const float* size, const int* colour)
 {
     gks::FindInCurrentSegment<gksMarker::Record>(*handle, "Invalid marker handle", "ekupdatemarker")
         .SetMarker(*size, *colour);
 }
-EKAPI_FORTRAN_ALIAS(ekupdatemarker)
 
 void ekupdatepolygon(const int* handle, const int* colour)
 {
     gks::FindInCurrentSegment<gksPolygon::Record>(*handle, "Invalid polygon handle", "ekupdatepolygon")
         .SetFillColour(*colour);
 }
-EKAPI_FORTRAN_ALIAS(ekupdatepolygon)
 
-} // extern "C"
+} // namespace api

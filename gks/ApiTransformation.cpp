@@ -1,12 +1,12 @@
 // Window, viewport and the coordinate inquiries.
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "gks/ApiSupport.h"
 #include "gks/gksViewport.h"
 #include "gks/gksWindow.h"
 
 using gks::State;
 
-extern "C" {
+namespace api {
 
 // Recorded in the current segment (taking a handle position, though none is
 // returned) and in force at once for what is recorded next, in any segment.
@@ -17,7 +17,6 @@ void eksetwindow(const int*, const float* x0, const float* x1, const float* y0, 
     State().CurrentSegment().Add(gksWindow::Record{window});
     State().mapping.ComputeTransformation();
 }
-EKAPI_FORTRAN_ALIAS(eksetwindow)
 
 void eksetviewport(const int*, const float* x0, const float* x1, const float* y0, const float* y1)
 {
@@ -26,7 +25,6 @@ void eksetviewport(const int*, const float* x0, const float* x1, const float* y0
     State().CurrentSegment().Add(gksViewport::Record{viewport});
     State().mapping.ComputeTransformation();
 }
-EKAPI_FORTRAN_ALIAS(eksetviewport)
 
 void ekinqdisplay(int* width, int* height, int* colours)
 {
@@ -34,7 +32,6 @@ void ekinqdisplay(int* width, int* height, int* colours)
     *height = State().mapping.drawingHeight();
     *colours = gks::kColourCount;
 }
-EKAPI_FORTRAN_ALIAS(ekinqdisplay)
 
 // Device y counts upward from the bottom of the drawing area here; both
 // results keep their low 16 bits.
@@ -46,6 +43,5 @@ void ekworldtodevice(const short* n, const float* xs, const float* ys, short* ix
         iys[i] = short((mapping.drawingHeight() - mapping.worldToDeviceY(ys[i])) & 0xFFFF);
     }
 }
-EKAPI_FORTRAN_ALIAS(ekworldtodevice)
 
-} // extern "C"
+} // namespace api

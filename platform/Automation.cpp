@@ -1,5 +1,6 @@
 #include "platform/Automation.h"
 
+#include "platform/Logging.h"
 #include "platform/VisibleText.h"
 
 #include <QGuiApplication>
@@ -59,9 +60,7 @@ void Automation::checkTranscript()
     if (m_transcriptFailed || !std::ferror(m_transcript))
         return;
     m_transcriptFailed = true;
-    std::fprintf(stderr, "EkAPI: cannot write the transcript %s: %s\n", qPrintable(m_transcriptName),
-                 std::strerror(errno));
-    std::fflush(stderr);
+    qCWarning(lcRun, "cannot write the transcript %s: %s", qUtf8Printable(m_transcriptName), std::strerror(errno));
 }
 
 void Automation::reportUnattended(const QString& text)
@@ -69,8 +68,7 @@ void Automation::reportUnattended(const QString& text)
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     line = visibleText(line);
-    std::fprintf(stderr, "EkAPI: %s\n", qPrintable(line));
-    std::fflush(stderr);
+    qCWarning(lcUnattended, "%s", qUtf8Printable(line));
     m_reportedUnattended = true;
 }
 
@@ -125,8 +123,7 @@ void Automation::endRunForWantOfAnswer(int line, const QString& why)
     if (m_scripted)
         reportScriptError(line, why);
     flush();
-    std::fprintf(stderr, "EkAPI: %s\n", qPrintable(visibleText(why)));
-    std::fflush(stderr);
+    qCWarning(lcUnattended, "%s", qUtf8Printable(visibleText(why)));
     std::fflush(stdout);
     std::_Exit(m_scripted ? 2 : 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Automation.h"
 #include "platform/CallStack.h"
+#include "platform/Logging.h"
 #include "platform/MainWindow.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ void printDetails(std::string_view message, const RefusedCall& call)
     if (routine.empty())
         return;
     for (const std::string& line : fatalDetails(routine, call, callersInUserProgram(currentCallStack(), routine)))
-        std::fprintf(stderr, "EkAPI:   %s\n", line.c_str());
+        qCCritical(lcFatal, "  %s", line.c_str());
 }
 
 } // namespace
@@ -38,10 +39,8 @@ void fatalApiError(std::string_view message, const RefusedCall& call)
     Automation& automation = Automation::instance();
     automation.record(QStringLiteral("fatal ") + Automation::quoted(text));
     automation.flush();
-    std::fprintf(stderr, "EkAPI: %.*s\n", int(message.size()), message.data());
-    std::fflush(stderr);
+    qCCritical(lcFatal, "%s", qUtf8Printable(text));
     printDetails(message, call);
-    std::fflush(stderr);
     if (personCanSeeBox())
         QMessageBox::critical(MainWindow::instance(), QStringLiteral("EkAPI"), text);
     std::fflush(stdout);

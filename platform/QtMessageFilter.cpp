@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstdio>
+#include <string_view>
 
 namespace platform {
 
@@ -33,9 +35,28 @@ bool isHarmless(QtMsgType type, const QString& message)
     return false;
 }
 
+// A warning or error of one of EkAPI's categories (platform/Logging.h) is a
+// report for the person running the program.
+bool isEkApiReport(QtMsgType type, const QMessageLogContext& context)
+{
+    return type != QtDebugMsg && type != QtInfoMsg && context.category
+        && std::string_view(context.category).starts_with("ekapi.");
+}
+
+// In the words users and scripts have always read, whatever the message
+// pattern; at once, since a fatal error ends the process without unwinding.
+void writeReport(const QString& message)
+{
+    const QByteArray line = "EkAPI: " + message.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (!isHarmless(type, message))
+    if (isEkApiReport(type, context))
+        writeReport(message);
+    else if (!isHarmless(type, message))
         g_next(type, context, message);
 }
 

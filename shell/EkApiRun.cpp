@@ -1,5 +1,6 @@
 // Start-up and shut-down of the whole application.
 #include "platform/Automation.h"
+#include "platform/Logging.h"
 #include "platform/QtMessageFilter.h"
 #include "platform/RegularFile.h"
 #include "shell/CommandIds.h"
@@ -76,7 +77,7 @@ std::optional<Options> parseCommandLine(const QApplication& app, int& exitCode)
         return std::nullopt;
     }
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "EkAPI: only one document can be opened\n");
+        qCWarning(platform::lcRun, "only one document can be opened");
         exitCode = kExitFailure;
         return std::nullopt;
     }
@@ -97,17 +98,17 @@ std::optional<QByteArray> readScript(const QString& path)
     QString error;
     switch (platform::openRegularFile(file, path, error)) {
     case platform::RegularFileOpen::NotRegular:
-        std::fprintf(stderr, "EkAPI: the script %s is not a regular file\n", qPrintable(path));
+        qCWarning(platform::lcRun, "the script %s is not a regular file", qUtf8Printable(path));
         return std::nullopt;
     case platform::RegularFileOpen::Failed:
-        std::fprintf(stderr, "EkAPI: cannot read the script %s: %s\n", qPrintable(path), qPrintable(error));
+        qCWarning(platform::lcRun, "cannot read the script %s: %s", qUtf8Printable(path), qUtf8Printable(error));
         return std::nullopt;
     case platform::RegularFileOpen::Opened: break;
     }
     QByteArray bytes = file.read(kLargestScript + 1);
     if (bytes.size() > kLargestScript) {
-        std::fprintf(stderr, "EkAPI: the script %s is larger than %lld bytes\n", qPrintable(path),
-                     static_cast<long long>(kLargestScript));
+        qCWarning(platform::lcRun, "the script %s is larger than %lld bytes", qUtf8Printable(path),
+                  static_cast<long long>(kLargestScript));
         return std::nullopt;
     }
     return bytes;
@@ -168,7 +169,7 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
     const QString pdf = pdfBeside(document);
     const QString problem = app.printToPdf(pdf);
     if (!problem.isEmpty())
-        std::fprintf(stderr, "EkAPI: cannot print to %s: %s\n", qPrintable(pdf), qPrintable(problem));
+        qCWarning(platform::lcRun, "cannot print to %s: %s", qUtf8Printable(pdf), qUtf8Printable(problem));
     return app.exitInstance(problem.isEmpty() ? 0 : kExitFailure);
 }
 
@@ -214,12 +215,12 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
 
     Automation& automation = Automation::instance();
     if (!options->script.isEmpty() && !options->transcript.isEmpty() && isSameFile(options->script, options->transcript)) {
-        std::fprintf(stderr, "EkAPI: the transcript %s is the script itself: writing it would destroy the script\n",
-                     qPrintable(options->transcript));
+        qCWarning(platform::lcRun, "the transcript %s is the script itself: writing it would destroy the script",
+                  qUtf8Printable(options->transcript));
         return kExitScriptFailed;
     }
     if (options->transcriptWanted && !automation.openTranscript(options->transcript)) {
-        std::fprintf(stderr, "EkAPI: cannot write the transcript %s\n", qPrintable(options->transcript));
+        qCWarning(platform::lcRun, "cannot write the transcript %s", qUtf8Printable(options->transcript));
         return kExitFailure;
     }
     automation.setScripted(!options->script.isEmpty());

@@ -1,5 +1,5 @@
 // Message box, file name, colour, help, title, About box and busy cursor.
-#include "ekapi_export.h"
+#include "ekapi_routines.h"
 #include "platform/Automation.h"
 #include "platform/CallerText.h"
 #include "platform/ColourDialog.h"
@@ -36,13 +36,12 @@ void openHelp(const char* helpFile)
 
 } // namespace
 
-extern "C" {
+namespace api {
 
 int ekmessagebox(const char* text, const int* boxType, const int* icon, const int* defaultButton)
 {
     return messageBoxService(platform::textFromCaller(text), *boxType, *icon, *defaultButton);
 }
-EKAPI_FORTRAN_ALIAS(ekmessagebox)
 
 int ekfilename(const int* save, char* name, const int* nameLength, const char* title, const char* defaultExtension,
                const char* initialDirectory, const int* numFilters, const char* descriptions,
@@ -67,7 +66,6 @@ int ekfilename(const int* save, char* name, const int* nameLength, const char* t
     platform::copyToCaller(name, *nameLength, chosen ? chosen->toLocal8Bit() : QByteArray());
     return chosen ? 1 : 0;
 }
-EKAPI_FORTRAN_ALIAS(ekfilename)
 
 int ekcolourdlg(float* red, float* green, float* blue, int* customColours)
 {
@@ -88,43 +86,36 @@ int ekcolourdlg(float* red, float* green, float* blue, int* customColours)
                  QStringLiteral("%1 %2 %3").arg(chosen->red()).arg(chosen->green()).arg(chosen->blue()));
     return 1;
 }
-EKAPI_FORTRAN_ALIAS(ekcolourdlg)
 
 void ekhelpcontents(const char* helpFile)
 {
     openHelp(helpFile);
 }
-EKAPI_FORTRAN_ALIAS(ekhelpcontents)
 
 void ekhelpindex(const char* helpFile)
 {
     openHelp(helpFile);
 }
-EKAPI_FORTRAN_ALIAS(ekhelpindex)
 
 void eksettitle(const char* title)
 {
     if (auto* frame = qobject_cast<CMainFrame*>(platform::MainWindow::instance()))
         frame->setUserTitle(platform::textFromCaller(title));
 }
-EKAPI_FORTRAN_ALIAS(eksettitle)
 
 void ekabout()
 {
     CAboutDlg::run(platform::MainWindow::instance());
 }
-EKAPI_FORTRAN_ALIAS(ekabout)
 
 void ekbusycursor()
 {
     g_busyFlag = 1;
 }
-EKAPI_FORTRAN_ALIAS(ekbusycursor)
 
 void ekremovebusycursor()
 {
     g_busyFlag = 0;
 }
-EKAPI_FORTRAN_ALIAS(ekremovebusycursor)
 
-} // extern "C"
+} // namespace api

@@ -1,5 +1,7 @@
 #include "shell/UserCalls.h"
 
+#include "ekapi_trace.h"
+#include "platform/ApiTrace.h"
 #include "platform/Automation.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,7 @@ void callIniStp()
     note(QStringLiteral("EKINISTP"));
     if (g_program.iniStp) {
         RunningRoutine running;
+        const platform::ApiCallTrace trace(apitrace::ekinistp, {});
         g_program.iniStp();
     }
 }
@@ -57,6 +60,7 @@ void callNewDoc()
     note(QStringLiteral("EKNEWDOC"));
     if (g_program.newDoc) {
         RunningRoutine running;
+        const platform::ApiCallTrace trace(apitrace::eknewdoc, {});
         g_program.newDoc();
     }
 }
@@ -67,6 +71,8 @@ void callMenu(int pulldown, int item, int value)
     // Fresh copies: whatever the routine writes into them is discarded.
     if (g_program.menu) {
         RunningRoutine running;
+        const void* const arguments[] = { &pulldown, &item, &value };
+        const platform::ApiCallTrace trace(apitrace::ekmenu, arguments);
         g_program.menu(&pulldown, &item, &value);
     }
 }
@@ -76,7 +82,10 @@ void callCursor(int* kind, int n, float* xs, float* ys, float* radius, int* valu
     note(QStringLiteral("EKCURSOR %1 %2 %3").arg(*kind).arg(n).arg(*value));
     if (g_program.cursor) {
         RunningRoutine running;
+        const void* const arguments[] = { kind, &n, xs, ys, radius, value };
+        const platform::ApiCallTrace trace(apitrace::ekcursor, arguments);
         g_program.cursor(kind, &n, xs, ys, radius, value);
+        trace.returned();
     }
 }
 
@@ -85,6 +94,8 @@ void callSerial(int* storing)
     note(QStringLiteral("EKSERIAL %1").arg(*storing));
     if (g_program.serial) {
         RunningRoutine running;
+        const void* const arguments[] = { storing };
+        const platform::ApiCallTrace trace(apitrace::ekserial, arguments);
         g_program.serial(storing);
     }
 }
@@ -94,6 +105,7 @@ void callExit()
     note(QStringLiteral("EKEXIT"));
     if (g_program.exit) {
         RunningRoutine running;
+        const platform::ApiCallTrace trace(apitrace::ekexit, {});
         g_program.exit();
     }
 }

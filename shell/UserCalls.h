@@ -5,7 +5,8 @@
 #include <functional>
 
 // The only way the shell calls into the user program. Each call is noted in
-// the transcript before it is made.
+// the transcript before it is made, and traced with its arguments while the
+// API trace (ekapi.api) is on.
 namespace shell {
 
 void setUserProgram(const UserProgram& program);

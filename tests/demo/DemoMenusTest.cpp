@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The menu bar as `dump menus` wrote it: each pulldown followed by its items.
@@ -93,19 +96,32 @@ TEST(DemoMenus, GraphicsSetHasItsItemsAndValues)
     EXPECT_EQ(dumpedMenus(r), expected);
 }
 
-// The graphics set-up of each swap, as the traced copy reports it.
+// The graphics set-up of each swap, as the API trace shows it.
 std::vector<std::string> setUp()
 {
-    std::vector<std::string> lines = { "api ekopengks" };
-    const char* primaries[] = { "0 128 128 128", "1 0 0 255", "2 0 255 0", "3 0 255 255",
-                                "4 255 0 0",     "5 255 0 255", "6 255 255 0", "7 255 255 255" };
+    std::vector<std::string> lines = { "ekopengks()" };
+    const char* primaries[] = { "0, red=0.5, green=0.5, blue=0.5", "1, red=0, green=0, blue=1",
+                                "2, red=0, green=1, blue=0",       "3, red=0, green=1, blue=1",
+                                "4, red=1, green=0, blue=0",       "5, red=1, green=0, blue=1",
+                                "6, red=1, green=1, blue=0",       "7, red=1, green=1, blue=1" };
     for (const char* entry : primaries)
-        lines.push_back(std::string("api eksetcolour 1 ") + entry);
+        lines.push_back(std::string("eksetcolour(ws=1, index=") + entry + ")");
     for (int index = 8; index <= 236; ++index)
-        lines.push_back("api eksetcolour 1 " + std::to_string(index) + " 255 255 0");
-    lines.push_back("api ekdefinefont \"Arial Bold\" 1");
-    lines.push_back("api eksetmarkerfont \"Wingdings\"");
+        lines.push_back("eksetcolour(ws=1, index=" + std::to_string(index) + ", red=1, green=1, blue=0)");
+    lines.push_back("ekdefinefont(facename=\"Arial Bold\", font=1)");
+    lines.push_back("eksetmarkerfont(facename=\"Wingdings\")");
     return lines;
+}
+
+// The calls this test follows: the user program's start-up and menu picks,
+// and the graphics system's opening, set-up and closing.
+bool followed(const std::string& call)
+{
+    static const char* const routines[] = { "EKINISTP(", "EKMENU(", "ekopengks(", "eksetcolour(", "ekdefinefont(",
+                                            "eksetmarkerfont(", "ekclearworkstation(", "ekdeactivateworkstation(",
+                                            "ekcloseworkstation(", "ekclosegks(" };
+    return std::any_of(std::begin(routines), std::end(routines),
+                       [&](const char* routine) { return call.rfind(routine, 0) == 0; });
 }
 
 TEST(DemoMenus, EachSwapSetsUpOrClosesTheGraphicsSystemOnce)
@@ -114,25 +130,23 @@ TEST(DemoMenus, EachSwapSetsUpOrClosesTheGraphicsSystemOnce)
     const std::string swapToGraphics = "menu \"Menus/Swap to graphics menus\"\n";
     const std::string swapToWindows = "menu \"Menus/Swap to Windows menus\"\n";
     const DemoRun r = runDemo(swapToGraphics + swapToWindows + swapToGraphics + swapToWindows + "dump menus\n", dir,
-                              {}, TRACED_DEMO_PROGRAM);
+                              {}, DEMO_PROGRAM, apiTraceOn());
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
 
-    const std::vector<std::string> closing = { "api ekclearworkstation 1 1", "api ekdeactivateworkstation 1",
-                                               "api ekcloseworkstation 1", "api ekclosegks" };
+    const std::vector<std::string> closing = { "ekclearworkstation(ws=1, flag=1)", "ekdeactivateworkstation(ws=1)",
+                                               "ekcloseworkstation(ws=1)", "ekclosegks()" };
     std::vector<std::string> expected;
-    expected.push_back("call EKINISTP"); // builds the Windows set with the graphics system closed
+    expected.push_back("EKINISTP()"); // builds the Windows set with the graphics system closed
     for (int swap = 0; swap < 2; ++swap) {
-        expected.push_back("call EKMENU 1 1 2");
+        expected.push_back("EKMENU(pulldown=1, item=1, value=2)");
         for (const std::string& line : setUp())
             expected.push_back(line);
-        expected.push_back("call EKMENU 1 1 1");
+        expected.push_back("EKMENU(pulldown=1, item=1, value=1)");
         for (const std::string& line : closing)
             expected.push_back(line);
     }
     std::vector<std::string> calls;
-    for (const std::string& line : r.transcript)
-        if (line.rfind("api ", 0) == 0 || line.rfind("call EKINISTP", 0) == 0 || line.rfind("call EKMENU", 0) == 0)
-            calls.push_back(line);
+    std::ranges::copy_if(tracedCalls(r.child), std::back_inserter(calls), followed);
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(r.linesStartingWith("pulldown ").size(), 6u) << "the Windows set is back, and only it";
 }

@@ -43,6 +43,22 @@ DemoRun runDemo(const std::string& script, const TempDir& dir, const std::vector
     return run;
 }
 
+std::map<std::string, std::string> apiTraceOn()
+{
+    return { { "QT_LOGGING_RULES", "ekapi.api=true" }, { "QT_MESSAGE_PATTERN", "%{category}: %{message}" } };
+}
+
+std::vector<std::string> tracedCalls(const ChildResult& child)
+{
+    const std::string prefix = "ekapi.api: ";
+    std::vector<std::string> calls;
+    std::istringstream lines(child.err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(prefix, 0) == 0)
+            calls.push_back(line.substr(prefix.size()));
+    return calls;
+}
+
 QImage loadImage(const std::string& path)
 {
     return QImage(QString::fromStdString(path));

@@ -24,6 +24,13 @@ struct DemoRun {
 DemoRun runDemo(const std::string& script, const TempDir& dir, const std::vector<std::string>& extraArgs = {},
                 const std::string& program = DEMO_PROGRAM, const std::map<std::string, std::string>& environment = {});
 
+// The environment that turns the API trace on, in the trace's own format
+// whatever the developer's QT_MESSAGE_PATTERN.
+std::map<std::string, std::string> apiTraceOn();
+// The lines of the API trace a run wrote on standard error, without their
+// "ekapi.api: ".
+std::vector<std::string> tracedCalls(const ChildResult& child);
+
 // A snapshot taken by a run, and its pixels without the alpha byte.
 QImage loadImage(const std::string& path);
 QRgb colourAt(const QImage& image, int x, int y);

@@ -14,7 +14,6 @@ dpkg-deb -c "$package" | awk '{ print $6 }' | sed 's|^\./|/|' > "$scratch/files"
 expected=(
   /usr/bin/ekapi-demo
   /usr/include/ekapi.h
-  /usr/include/ekapi_export.h
   /usr/include/ekapi.f90
   /usr/include/ekapi.inc
   /usr/lib/libekapi.so

@@ -59,18 +59,25 @@ int sourceLineOf(const std::string& text)
 }
 
 // A FORTRAN program built with -g: the error names the routine, the value,
-// and each call of the program that led there, with its file and line.
+// and each call of the program that led there, with its file and line. With
+// the API trace on, the refused call shows first, and the trace's own frame
+// in between hides none of the program's.
 TEST(FatalApiError, NamesTheCallsOfTheProgramWithTheirFileAndLine)
 {
-    const ChildResult r = runChild(FATAL_CALLER_PROGRAM, {});
-    EXPECT_EQ(r.exitStatus, 3) << r.err;
-    const std::string expected = "EkAPI: Illegal segment number\n"
-                                 "EkAPI:   in ekselectsegment, segment number 0\n"
-                                 "EkAPI:   called from showseg at "
+    const std::string report = "EkAPI: Illegal segment number\n"
+                               "EkAPI:   in ekselectsegment, segment number 0\n"
+                               "EkAPI:   called from showseg at "
         + std::string(FATAL_CALLER_SOURCE) + ":" + std::to_string(sourceLineOf("CALL EKSELECTSEGMENT(ISEG)")) + "\n"
         + "EkAPI:   called from ekinistp at " + FATAL_CALLER_SOURCE + ":" + std::to_string(sourceLineOf("CALL SHOWSEG(0)"))
         + "\n";
-    EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+    const ChildResult untraced = runChild(FATAL_CALLER_PROGRAM, {}, { { "QT_LOGGING_RULES", "" } });
+    EXPECT_EQ(untraced.exitStatus, 3) << untraced.err;
+    EXPECT_NE(untraced.err.find(report), std::string::npos) << untraced.err;
+
+    const ChildResult traced = runChild(FATAL_CALLER_PROGRAM, {},
+        { { "QT_LOGGING_RULES", "ekapi.api=true" }, { "QT_MESSAGE_PATTERN", "%{category}: %{message}" } });
+    EXPECT_EQ(traced.exitStatus, 3) << traced.err;
+    EXPECT_NE(traced.err.find("ekapi.api: ekselectsegment(segment=0)\n" + report), std::string::npos) << traced.err;
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+"""The export layer: every routine as the linker sees it, traced.
+
+Three outputs, one for each side of the layer:
+
+- ekapi_routines.h declares the hand-written implementation of each routine,
+  `api::ekname`, with the table's signature. Each implementation file includes
+  it, so that an implementation with other argument types than the table
+  gives is no implementation of the routine (the export layer then fails to
+  link).
+- ekapi_trace.h describes every routine for the API trace
+  (platform/ApiTrace.h): its name and how each argument shows. The shell's
+  calls into the user program trace the entry routines with it.
+- ekapi_exports.cpp defines each routine the user program calls as
+  `extern "C" ekname` and its FORTRAN name `ekname_`. While the trace is off
+  a routine only hands the call on to `api::ekname`; while it is on, it
+  writes the call before and what came back after. gfortran's hidden
+  CHARACTER lengths land after the declared arguments and are ignored.
+"""
+
+from __future__ import annotations
+
+from emit_c_header import C_TYPES, c_name, c_parameter
+from ekapi_table import Api, Arg, Routine
+
+TRACE_TYPES = {"int": "Int", "real": "Real", "short": "Short", "ushort": "UShort", "text": "Text", "any": "Bytes"}
+TRACE_INTENTS = {"in": "In", "out": "Out", "inout": "InOut"}
+
+GENERATED = "Generated from api/ekapi.toml by api/generate.py: change the table, not this file."
+
+
+def result_type(routine: Routine) -> str:
+    return C_TYPES[routine.returns] if routine.is_function else "void"
+
+
+def parameters(routine: Routine) -> str:
+    return ", ".join(c_parameter(a, routine) for a in routine.args)
+
+
+def arguments(routine: Routine) -> str:
+    return ", ".join(c_name(a) for a in routine.args)
+
+
+def write_implementations_header(api: Api, out, options) -> None:
+    lines = ["// The hand-written implementations of the API routines, which the export",
+             "// layer (ekapi_exports.cpp) calls.", "// " + GENERATED,
+             "#pragma once", "", "namespace api {", ""]
+    for routine in api.callable:
+        lines.append(f"{result_type(routine)} {routine.name}({parameters(routine)});")
+    lines += ["", "} // namespace api", ""]
+    out.write("\n".join(lines))
+
+
+def index_of(routine: Routine, name: str) -> int:
+    return [a.name for a in routine.args].index(name)
+
+
+def traced_argument(arg: Arg, routine: Routine) -> str:
+    fields = [f'.name = "{arg.name}"', f".type = {TRACE_TYPES[arg.type]}", f".intent = {TRACE_INTENTS[arg.intent]}"]
+    if arg.array:
+        fields.append(".array = true")
+        if arg.array.isdigit():
+            fields.append(f".size = {arg.array}")
+        if arg.count:
+            fields.append(f".countedBy = {index_of(routine, arg.count)}")
+    length = arg.length or arg.element_length
+    if length:
+        fields.append(f".lengthFrom = {index_of(routine, length)}")
+    return "{ " + ", ".join(fields) + " }"
+
+
+def traced_name(routine: Routine) -> str:
+    """The user program's own routines in capitals, as its programmer writes them."""
+    return routine.upper if routine.is_entry else routine.name
+
+
+def write_trace_table(api: Api, out, options) -> None:
+    lines = ["// How the API trace shows each routine and its arguments.", "// " + GENERATED,
+             "#pragma once", "", '#include "platform/ApiTrace.h"', "", "namespace apitrace {", "",
+             "using enum platform::TracedArgument::Type;", "using enum platform::TracedArgument::Intent;", ""]
+    for routine in api.routines:
+        if routine.args:
+            lines.append(f"inline constexpr platform::TracedArgument {routine.name}Arguments[] = {{")
+            lines += [f"    {traced_argument(a, routine)}," for a in routine.args]
+            lines.append("};")
+            described = f"{routine.name}Arguments"
+        else:
+            described = "{}"
+        lines.append(f'inline constexpr platform::TracedRoutine {routine.name}{{ "{traced_name(routine)}", {described} }};')
+    lines += ["", "} // namespace apitrace", ""]
+    out.write("\n".join(lines))
+
+
+def exported_routine(routine: Routine) -> list[str]:
+    call = f"api::{routine.name}({arguments(routine)})"
+    lines = [f'extern "C" {result_type(routine)} {routine.name}({parameters(routine)})', "{"]
+    if routine.is_function:
+        lines += ["    if (Q_LIKELY(!platform::apiTraceOn()))", f"        return {call};"]
+    else:
+        lines += ["    if (Q_LIKELY(!platform::apiTraceOn())) {", f"        {call};", "        return;", "    }"]
+    if routine.args:
+        lines += [f"    const void* const arguments[] = {{ {arguments(routine)} }};",
+                  f"    const platform::ApiCallTrace call(apitrace::{routine.name}, arguments);"]
+    else:
+        lines.append(f"    const platform::ApiCallTrace call(apitrace::{routine.name}, {{}});")
+    if routine.is_function:
+        lines.append(f"    return call.returned({call});")
+    else:
+        lines += [f"    {call};", "    call.returned();"]
+    return lines + ["}", f'extern "C" decltype({routine.name}) {routine.name}_ '
+                         f'__attribute__((alias("{routine.name}"), used));']
+
+
+def write_exports(api: Api, out, options) -> None:
+    lines = ["// Every API routine as the user program links it: `ekname` for C and C++,",
+             "// `ekname_` for FORTRAN, each handing the call on to its implementation",
+             "// and tracing it while the logging category ekapi.api is on.",
+             "// " + GENERATED,
+             '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"', ""]
+    for routine in api.callable:
+        lines += exported_routine(routine) + [""]
+    out.write("\n".join(lines))
