@@ -12,8 +12,8 @@ Three outputs, one for each side of the layer:
   calls into the user program trace the entry routines with it.
 - ekapi_exports.cpp defines each routine the user program calls as
   `extern "C" ekname` and its FORTRAN name `ekname_`. While the trace is off
-  a routine only hands the call on to `api::ekname`; while it is on, it
-  writes the call before and what came back after. gfortran's hidden
+  a routine only hands the call on to `api::ekname`; while it is on,
+  `traced::ekname` writes the call before and what came back after. gfortran's hidden
   CHARACTER lengths land after the declared arguments and are ignored.
 """
 
@@ -90,13 +90,11 @@ def write_trace_table(api: Api, out, options) -> None:
     out.write("\n".join(lines))
 
 
-def exported_routine(routine: Routine) -> list[str]:
+def traced_call(routine: Routine) -> list[str]:
+    """The routine while the trace is on: kept out of line, so that the
+    exported routine stays a test and a jump while it is off."""
     call = f"api::{routine.name}({arguments(routine)})"
-    lines = [f'extern "C" {result_type(routine)} {routine.name}({parameters(routine)})', "{"]
-    if routine.is_function:
-        lines += ["    if (Q_LIKELY(!platform::apiTraceOn()))", f"        return {call};"]
-    else:
-        lines += ["    if (Q_LIKELY(!platform::apiTraceOn())) {", f"        {call};", "        return;", "    }"]
+    lines = [f"[[gnu::noinline, gnu::cold]] {result_type(routine)} {routine.name}({parameters(routine)})", "{"]
     if routine.args:
         lines += [f"    const void* const arguments[] = {{ {arguments(routine)} }};",
                   f"    const platform::ApiCallTrace call(apitrace::{routine.name}, arguments);"]
@@ -106,8 +104,15 @@ def exported_routine(routine: Routine) -> list[str]:
         lines.append(f"    return call.returned({call});")
     else:
         lines += [f"    {call};", "    call.returned();"]
-    return lines + ["}", f'extern "C" decltype({routine.name}) {routine.name}_ '
-                         f'__attribute__((alias("{routine.name}"), used));']
+    return lines + ["}"]
+
+
+def exported_routine(routine: Routine) -> list[str]:
+    return [f'extern "C" {result_type(routine)} {routine.name}({parameters(routine)})', "{",
+            "    if (Q_UNLIKELY(platform::apiTraceOn()))",
+            f"        return traced::{routine.name}({arguments(routine)});",
+            f"    return api::{routine.name}({arguments(routine)});", "}",
+            f'extern "C" decltype({routine.name}) {routine.name}_ __attribute__((alias("{routine.name}"), used));']
 
 
 def write_exports(api: Api, out, options) -> None:
@@ -115,7 +120,11 @@ def write_exports(api: Api, out, options) -> None:
              "// `ekname_` for FORTRAN, each handing the call on to its implementation",
              "// and tracing it while the logging category ekapi.api is on.",
              "// " + GENERATED,
-             '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"', ""]
+             '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"', "",
+             "namespace traced {", ""]
+    for routine in api.callable:
+        lines += traced_call(routine) + [""]
+    lines += ["} // namespace traced", ""]
     for routine in api.callable:
         lines += exported_routine(routine) + [""]
     out.write("\n".join(lines))

@@ -186,6 +186,8 @@ void write(const QString& line)
 
 } // namespace
 
+const QLoggingCategory& apiTraceCategory = lcApi();
+
 ApiCallTrace::ApiCallTrace(const TracedRoutine& routine, std::span<const void* const> arguments)
     : m_routine(routine)
     , m_arguments(arguments)

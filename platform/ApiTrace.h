@@ -40,11 +40,14 @@ struct TracedRoutine {
     std::span<const TracedArgument> arguments;
 };
 
-// True while the trace is on: cheap enough to ask before every call.
+// The trace's category, looked up before main() runs. The export layer asks
+// it before every API call, and a call must not cost a function call more
+// while the trace is off.
+extern const QLoggingCategory& apiTraceCategory;
+
 inline bool apiTraceOn()
 {
-    static const QLoggingCategory& category = lcApi();
-    return category.isDebugEnabled();
+    return apiTraceCategory.isDebugEnabled();
 }
 
 // One traced call. Constructed before the call, it writes the routine with
