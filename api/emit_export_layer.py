@@ -5,16 +5,17 @@ Three outputs, one for each side of the layer:
 - ekapi_routines.h declares the hand-written implementation of each routine,
   `api::ekname`, with the table's signature. Each implementation file includes
   it, so that an implementation with other argument types than the table
-  gives is no implementation of the routine (the export layer then fails to
-  link).
+  gives is no implementation of the routine, and the first program linked
+  with the library says so.
 - ekapi_trace.h describes every routine for the API trace
   (platform/ApiTrace.h): its name and how each argument shows. The shell's
   calls into the user program trace the entry routines with it.
 - ekapi_exports.cpp defines each routine the user program calls as
   `extern "C" ekname` and its FORTRAN name `ekname_`. While the trace is off
   a routine only hands the call on to `api::ekname`; while it is on,
-  `traced::ekname` writes the call before and what came back after. gfortran's hidden
-  CHARACTER lengths land after the declared arguments and are ignored.
+  `traced::ekname` writes the call before and what came back after.
+  gfortran's hidden CHARACTER lengths land after the declared arguments and
+  are ignored.
 """
 
 from __future__ import annotations
