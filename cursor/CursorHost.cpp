@@ -1,30 +1,40 @@
-#include "cursor/ShellCalls.h"
+#include "cursor/CursorHost.h"
 
 #include "cursor/CursorModes.h"
-#include "gks/CursorHook.h"
+#include "gks/CursorInput.h"
 
 namespace cursor {
 
 namespace {
-ShellCalls g_shell;
-}
 
-void InstallCursorFramework(const ShellCalls& calls)
+CursorHost* g_host = nullptr;
+
+// The cursor framework as the graphics kernel sees it.
+class ModeSwitch final : public gks::CursorInput {
+public:
+    void endCursorInput() override { SetCursorMode(NoCursor, nullptr, 0, 1); }
+};
+
+ModeSwitch g_modeSwitch;
+
+} // namespace
+
+void InstallCursorFramework(CursorHost* host)
 {
-    g_shell = calls;
-    gks::SetCursorInputEnder([] { SetCursorMode(0, nullptr, 0, 1); });
+    g_host = host;
+    gks::SetCursorInput(&g_modeSwitch);
 }
 
 void CallUserCursorRoutine(int* kind, int n, float* xs, float* ys, float* radius, int* value)
 {
-    if (g_shell.callCursor)
-        g_shell.callCursor(kind, n, xs, ys, radius, value);
+    if (g_host)
+        g_host->callCursorRoutine(kind, n, xs, ys, radius, value);
 }
 
 void ClearBusyFlag()
 {
-    if (g_shell.clearBusy)
-        g_shell.clearBusy();
+    if (g_host)
+        g_host->clearBusyFlag();
 }
 
 } // namespace cursor

@@ -1,12 +1,6 @@
-#include "cursor/CursorHooks.h"
+#include "cursor/CursorRouting.h"
 
-#include "cursor/CursorState.h"
-#include "cursor/gksBoxCursor.h"
-#include "cursor/gksCircleCursor.h"
-#include "cursor/gksCursor.h"
-#include "cursor/gksDigitiseCursor.h"
-#include "cursor/gksFixedBoxCursor.h"
-#include "cursor/gksLineCursor.h"
+#include "cursor/CurrentCursor.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 
@@ -37,15 +31,7 @@ void CursorLButtonDown(int x, int y)
     ClampToView(x, y);
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
-    switch (s.cursorMode) {
-    case 1: s.crossHairCursor->LButtonDown(dc, x, y); break;
-    case 2: s.boxCursor->LButtonDown(dc, x, y); break;
-    case 3: s.circleCursor->LButtonDown(dc, x, y); break;
-    case 4: s.lineCursor->LButtonDown(dc, x, y); break;
-    case 5: s.fixedBoxCursor->LButtonDown(dc, x, y); break;
-    case 6: s.digitiseCursor->LButtonDown(dc, x, y); break;
-    default: break;
-    }
+    WithCursorOfMode(s, [&](auto& cursor) { cursor->LButtonDown(dc, x, y); });
 }
 
 void CursorLButtonUp(int x, int y)
@@ -53,16 +39,9 @@ void CursorLButtonUp(int x, int y)
     ClampToView(x, y);
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
-    switch (s.cursorMode) {
-    case 1: s.crossHairCursor->LButtonUp(dc, x, y); break;
-    case 2: s.boxCursor->LButtonUp(dc, x, y); break;
-    case 3: s.circleCursor->LButtonUp(dc, x, y); break;
-    case 4: s.lineCursor->LButtonUp(dc, x, y); break;
-    // The fixed-size box releases as the box does.
-    case 5: static_cast<gksBoxCursor&>(*s.fixedBoxCursor).LButtonUp(dc, x, y); break;
-    case 6: s.digitiseCursor->LButtonUp(dc, x, y); break;
-    default: break;
-    }
+    // The fixed-size box has no release of its own: it releases as the box
+    // it derives from does.
+    WithCursorOfMode(s, [&](auto& cursor) { cursor->LButtonUp(dc, x, y); });
 }
 
 void CursorMouseMove(int x, int y)
@@ -70,29 +49,23 @@ void CursorMouseMove(int x, int y)
     ClampToView(x, y);
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
-    switch (s.cursorMode) {
-    case 1: s.crossHairCursor->MouseMove(dc, x, y); break;
-    case 2: s.boxCursor->MouseMove(dc, x, y); break;
-    case 3: s.circleCursor->MouseMove(dc, x, y); break;
-    case 4: s.lineCursor->MouseMove(dc, x, y); break;
-    case 5: s.fixedBoxCursor->MouseMove(dc, x, y); break;
-    case 6: s.digitiseCursor->MouseMove(dc, x, y); break;
-    default: break;
-    }
+    WithCursorOfMode(s, [&](auto& cursor) { cursor->MouseMove(dc, x, y); });
 }
 
 void CursorRedrawBand()
 {
     CursorState& s = State();
     BandCanvas* dc = s.cursorDC.get();
-    switch (s.cursorMode) {
-    case 2: if (s.boxCursor->active) s.boxCursor->Draw(dc); break;
-    case 3: if (s.circleCursor->active) s.circleCursor->Draw(dc); break;
-    case 4: if (s.lineCursor->active) s.lineCursor->Draw(dc); break;
-    case 5: if (s.fixedBoxCursor->active) s.fixedBoxCursor->Draw(dc); break;
-    case 6: if (s.digitiseCursor->active) s.digitiseCursor->ShowAgain(dc); break;
-    default: break;
-    }
+    WithBandCursorOfMode(s, [dc]<typename Kind>(std::unique_ptr<Kind>& band) {
+        if (!band->active)
+            return;
+        // The digitised polyline keeps a mask of its pixels, which must be
+        // built again for the framebuffer the pass left.
+        if constexpr (std::is_same_v<Kind, gksDigitiseCursor>)
+            band->ShowAgain(dc);
+        else
+            band->Draw(dc);
+    });
 }
 
 } // namespace cursor

@@ -1,20 +1,20 @@
-#include "gks/CursorHook.h"
+#include "gks/CursorInput.h"
 
 namespace gks {
 
 namespace {
-CursorInputEnder g_ender = nullptr;
+CursorInput* g_cursorInput = nullptr;
 }
 
-void SetCursorInputEnder(CursorInputEnder ender)
+void SetCursorInput(CursorInput* input)
 {
-    g_ender = ender;
+    g_cursorInput = input;
 }
 
 void EndCursorInput()
 {
-    if (g_ender)
-        g_ender();
+    if (g_cursorInput)
+        g_cursorInput->endCursorInput();
 }
 
 } // namespace gks

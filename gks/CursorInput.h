@@ -2,12 +2,21 @@
 
 namespace gks {
 
-// Closing the graphics system ends any cursor input. The cursor subsystem
-// registers the routine that does so (switching the cursor mode to 0); until
-// it does, ending cursor input does nothing.
-using CursorInputEnder = void (*)();
+// What the kernel needs of the cursor framework above it: closing the
+// graphics system ends any cursor input. The cursor framework registers
+// itself; until it does, there is no cursor input to end.
+class CursorInput {
+public:
+    virtual ~CursorInput() = default;
 
-void SetCursorInputEnder(CursorInputEnder ender);
+    // Switches cursor input off (the cursor mode goes to 0).
+    virtual void endCursorInput() = 0;
+};
+
+// Registers the cursor framework (not owned; null: none).
+void SetCursorInput(CursorInput* input);
+
+// Ends cursor input through the registered framework, if there is one.
 void EndCursorInput();
 
 } // namespace gks

@@ -111,8 +111,8 @@ void Automation::recordDialog(const QString& caption, const QString& prompt, con
 
 void Automation::reportScriptError(int line, const QString& why)
 {
-    if (m_scriptErrorHandler)
-        m_scriptErrorHandler(line, why);
+    if (m_scriptDriver)
+        m_scriptDriver->scriptError(line, why);
 }
 
 bool Automation::nobodyCanAnswer() const
@@ -133,8 +133,8 @@ void Automation::endRunForWantOfAnswer(int line, const QString& why)
 
 void Automation::wakeScript()
 {
-    if (m_scriptWaker)
-        m_scriptWaker();
+    if (m_scriptDriver)
+        m_scriptDriver->wake();
 }
 
 std::optional<ScriptAnswer> Automation::nextAnswer() const
