@@ -1,5 +1,6 @@
 #include "platform/Automation.h"
 
+#include "platform/ExitStatus.h"
 #include "platform/VisibleText.h"
 
 #include <QGuiApplication>
@@ -128,7 +129,7 @@ void Automation::endRunForWantOfAnswer(int line, const QString& why)
     std::fprintf(stderr, "EkAPI: %s\n", qPrintable(visibleText(why)));
     std::fflush(stderr);
     std::fflush(stdout);
-    std::_Exit(m_scripted ? 2 : 1);
+    std::_Exit(m_scripted ? kExitScriptFailed : kExitFailure);
 }
 
 void Automation::wakeScript()
