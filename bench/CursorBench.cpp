@@ -1,8 +1,8 @@
 // Speed of the rubber bands on a full-HD framebuffer: one mouse move of the
 // digitised polyline as the band grows, and one move of a view-sized box
 // against copying the whole framebuffer once (what a full repaint costs).
-#include "cursor/CursorHooks.h"
 #include "cursor/CursorModes.h"
+#include "cursor/CursorRouting.h"
 #include "cursor/CursorState.h"
 #include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
@@ -53,7 +53,7 @@ private:
 void BM_DigitiseMove(benchmark::State& state)
 {
     freshView();
-    cursor::SetCursorMode(6, nullptr, 0, 1);
+    cursor::SetCursorMode(cursor::DigitiseMode, nullptr, 0, 1);
     MouseWalk walk;
     cursor::CursorLButtonDown(kWidth / 2, kHeight / 2);
     for (std::int64_t i = 1; i < state.range(0); ++i) {
@@ -64,20 +64,20 @@ void BM_DigitiseMove(benchmark::State& state)
         const QPoint p = walk.next();
         cursor::CursorMouseMove(p.x(), p.y());
     }
-    cursor::SetCursorMode(0, nullptr, 0, 1);
+    cursor::SetCursorMode(cursor::NoCursor, nullptr, 0, 1);
 }
 
 void BM_BoxBandMove(benchmark::State& state)
 {
     freshView();
-    cursor::SetCursorMode(2, nullptr, 0, 1);
+    cursor::SetCursorMode(cursor::BoxMode, nullptr, 0, 1);
     cursor::CursorLButtonDown(2, 2);
     bool far = false;
     for (auto _ : state) {
         far = !far;
         cursor::CursorMouseMove(far ? kWidth - 3 : kWidth - 6, far ? kHeight - 3 : kHeight - 6);
     }
-    cursor::SetCursorMode(0, nullptr, 0, 1);
+    cursor::SetCursorMode(cursor::NoCursor, nullptr, 0, 1);
 }
 
 // A fixed-size box far larger than the view (a world size of 1e30, or a
@@ -87,14 +87,14 @@ void BM_FixedBoxOfAbsurdSizeMove(benchmark::State& state)
 {
     freshView();
     const float size[2] = {state.range(0) ? 1e30f : 0.0f, 1e30f};
-    cursor::SetCursorMode(5, size, 0, 1);
+    cursor::SetCursorMode(cursor::FixedBoxMode, size, 0, 1);
     cursor::CursorLButtonDown(kWidth / 2, kHeight / 2);
     bool far = false;
     for (auto _ : state) {
         far = !far;
         cursor::CursorMouseMove(far ? kWidth / 2 + 3 : kWidth / 2, kHeight / 2);
     }
-    cursor::SetCursorMode(0, nullptr, 0, 1);
+    cursor::SetCursorMode(cursor::NoCursor, nullptr, 0, 1);
 }
 
 void BM_FullViewCopy(benchmark::State& state)

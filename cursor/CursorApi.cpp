@@ -35,7 +35,7 @@ void ekcursormode(const int*, const int* mode, const float* parameters, const in
 
 void eklocatepoint(const int*, float* x, float* y)
 {
-    if (!cursor::Locate(1, nullptr) || State().resultX.empty())
+    if (!cursor::Locate(cursor::CrossHairMode, nullptr) || State().resultX.empty())
         return;
     *x = State().resultX[0];
     *y = State().resultY[0];
@@ -43,13 +43,13 @@ void eklocatepoint(const int*, float* x, float* y)
 
 void eklocatebox(const int*, float* x1, float* y1, float* x2, float* y2)
 {
-    if (cursor::Locate(2, nullptr))
+    if (cursor::Locate(cursor::BoxMode, nullptr))
         CopyTwoPoints(x1, y1, x2, y2);
 }
 
 void eklocatecircle(const int*, float* xc, float* yc, float* r)
 {
-    if (!cursor::Locate(3, nullptr) || State().resultX.empty())
+    if (!cursor::Locate(cursor::CircleMode, nullptr) || State().resultX.empty())
         return;
     *xc = State().resultX[0];
     *yc = State().resultY[0];
@@ -58,7 +58,7 @@ void eklocatecircle(const int*, float* xc, float* yc, float* r)
 
 void eklocateline(const int*, float* x1, float* y1, float* x2, float* y2)
 {
-    if (cursor::Locate(4, nullptr))
+    if (cursor::Locate(cursor::LineMode, nullptr))
         CopyTwoPoints(x1, y1, x2, y2);
 }
 
@@ -66,7 +66,7 @@ void eklocateline(const int*, float* x1, float* y1, float* x2, float* y2)
 void eklocatefixedbox(const int*, float* x1, float* y1, float* x2, float* y2)
 {
     const float size[2] = {std::fabs(*x2 - *x1), std::fabs(*y2 - *y1)};
-    if (cursor::Locate(5, size))
+    if (cursor::Locate(cursor::FixedBoxMode, size))
         CopyTwoPoints(x1, y1, x2, y2);
 }
 
@@ -74,7 +74,7 @@ void eklocatefixedbox(const int*, float* x1, float* y1, float* x2, float* y2)
 int ekdigitise(const int*, float* xs, float* ys, const int* maxn, int* n)
 {
     int kept = 0;
-    if (cursor::Locate(6, nullptr)) {
+    if (cursor::Locate(cursor::DigitiseMode, nullptr)) {
         kept = std::clamp(State().resultCount, 0, std::max(*maxn, 0));
         std::copy_n(State().resultX.begin(), kept, xs);
         std::copy_n(State().resultY.begin(), kept, ys);

@@ -1,12 +1,6 @@
 #include "cursor/CursorModes.h"
 
-#include "cursor/CursorState.h"
-#include "cursor/gksBoxCursor.h"
-#include "cursor/gksCircleCursor.h"
-#include "cursor/gksCursor.h"
-#include "cursor/gksDigitiseCursor.h"
-#include "cursor/gksFixedBoxCursor.h"
-#include "cursor/gksLineCursor.h"
+#include "cursor/CurrentCursor.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 
@@ -19,45 +13,27 @@ namespace {
 void EraseBandOf(CursorState& s)
 {
     BandCanvas* dc = s.cursorDC.get();
-    switch (s.cursorMode) {
-    case 2: if (s.boxCursor->active) s.boxCursor->Draw(dc); break;
-    case 3: if (s.circleCursor->active) s.circleCursor->Draw(dc); break;
-    case 4: if (s.lineCursor->active) s.lineCursor->Draw(dc); break;
-    case 5: if (s.fixedBoxCursor->active) s.fixedBoxCursor->Draw(dc); break;
-    case 6: if (s.digitiseCursor->active) s.digitiseCursor->Draw(dc); break;
-    default: break;
-    }
+    WithBandCursorOfMode(s, [dc](auto& band) {
+        if (band->active)
+            band->Draw(dc);
+    });
 }
 
 void DestroyCurrentCursor(CursorState& s)
 {
-    switch (s.cursorMode) {
-    case 1:
-        s.crossHairCursor.reset();
+    WithCursorOfMode(s, [](auto& cursor) { cursor.reset(); });
+    // The cross hair's mouse shape goes with it.
+    if (s.cursorMode == CrossHairMode)
         if (gks::Workstation* view = gks::State().workstation)
             view->showCrossCursor(false);
-        break;
-    case 2: s.boxCursor.reset(); break;
-    case 3: s.circleCursor.reset(); break;
-    case 4: s.lineCursor.reset(); break;
-    case 5: s.fixedBoxCursor.reset(); break;
-    case 6: s.digitiseCursor.reset(); break;
-    default: break;
-    }
 }
 
 void CreateCursor(CursorState& s, const float* parameters, int value, int notify)
 {
     const int mode = s.cursorMode;
-    switch (mode) {
-    case 1: s.crossHairCursor = std::make_unique<gksCursor>(mode, parameters, value, notify); break;
-    case 2: s.boxCursor = std::make_unique<gksBoxCursor>(mode, parameters, value, notify); break;
-    case 3: s.circleCursor = std::make_unique<gksCircleCursor>(mode, parameters, value, notify); break;
-    case 4: s.lineCursor = std::make_unique<gksLineCursor>(mode, parameters, value, notify); break;
-    case 5: s.fixedBoxCursor = std::make_unique<gksFixedBoxCursor>(mode, parameters, value, notify); break;
-    case 6: s.digitiseCursor = std::make_unique<gksDigitiseCursor>(mode, parameters, value, notify); break;
-    default: break;
-    }
+    WithCursorOfMode(s, [&]<typename Kind>(std::unique_ptr<Kind>& cursor) {
+        cursor = std::make_unique<Kind>(mode, parameters, value, notify);
+    });
 }
 
 } // namespace
@@ -69,17 +45,17 @@ void SetCursorMode(int mode, const float* parameters, int value, int notify)
     EraseBandOf(s);
     DestroyCurrentCursor(s);
     s.cursorDC.reset();
-    s.cursorMode = mode >= 1 && mode <= 6 ? mode : 0;
+    s.cursorMode = CursorModeOf(mode);
     ++s.cursorSerial;
     CreateCursor(s, parameters, value, notify);
-    if (s.cursorMode > 1)
+    if (DrawsBand(s.cursorMode))
         s.cursorDC = std::make_unique<BandCanvas>();
 }
 
 void StoreLocatorResult(int count, std::vector<float> xs, std::vector<float> ys, float radius)
 {
     CursorState& s = State();
-    SetCursorMode(0, nullptr, 0, 1);
+    SetCursorMode(NoCursor, nullptr, 0, 1);
     s.resultCount = count;
     s.resultX = std::move(xs);
     s.resultY = std::move(ys);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cursor/CursorMode.h"
+
 #include <vector>
 
 namespace cursor {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cursor/BandCanvas.h"
+#include "cursor/CursorMode.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,7 @@ struct CursorState {
     CursorState(const CursorState&) = delete;
     CursorState& operator=(const CursorState&) = delete;
 
-    int cursorMode = 0;
+    CursorMode cursorMode = NoCursor;
     std::unique_ptr<gksCursor> crossHairCursor;
     std::unique_ptr<gksBoxCursor> boxCursor;
     std::unique_ptr<gksCircleCursor> circleCursor;

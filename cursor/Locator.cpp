@@ -7,13 +7,13 @@
 
 namespace cursor {
 
-bool Locate(int mode, const float* parameters)
+bool Locate(CursorMode mode, const float* parameters)
 {
     SetCursorMode(mode, parameters, 0, 0);
     WaitForCursor();
     if (State().cursorDone)
         return true;
-    SetCursorMode(0, nullptr, 0, 1);
+    SetCursorMode(NoCursor, nullptr, 0, 1);
     return false;
 }
 

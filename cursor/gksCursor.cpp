@@ -1,8 +1,8 @@
 #include "cursor/gksCursor.h"
 
+#include "cursor/CursorHost.h"
 #include "cursor/CursorModes.h"
 #include "cursor/CursorState.h"
-#include "cursor/ShellCalls.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 

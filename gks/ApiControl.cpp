@@ -2,7 +2,7 @@
 // keeps no open or active state: every routine works whenever it is called.
 #include "ekapi_routines.h"
 #include "gks/ApiSupport.h"
-#include "gks/CursorHook.h"
+#include "gks/CursorInput.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 

@@ -11,6 +11,11 @@ void ResetGraphicsDefaults();
 
 // The screen pass: fits the drawing area to the client area and draws every
 // segment into dc, which works on the view's framebuffer.
+//
+// `firstPaint` is not read: the first paint draws exactly what every later
+// one draws. What is special about the first paint, calling EKINISTP once it
+// has drawn, belongs to the view. The view hands the flag on all the same,
+// so that the pass keeps the arguments the design gives it.
 void DrawDisplay(DeviceContext& dc, Workstation& view, bool firstPaint);
 
 // The print pass: draws every segment into the page rectangle (printer device

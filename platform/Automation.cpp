@@ -1,5 +1,6 @@
 #include "platform/Automation.h"
 
+#include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/VisibleText.h"
 
@@ -109,8 +110,8 @@ void Automation::recordDialog(const QString& caption, const QString& prompt, con
 
 void Automation::reportScriptError(int line, const QString& why)
 {
-    if (m_scriptErrorHandler)
-        m_scriptErrorHandler(line, why);
+    if (m_scriptDriver)
+        m_scriptDriver->scriptError(line, why);
 }
 
 bool Automation::nobodyCanAnswer() const
@@ -125,13 +126,13 @@ void Automation::endRunForWantOfAnswer(int line, const QString& why)
     flush();
     qCWarning(lcUnattended, "%s", qUtf8Printable(visibleText(why)));
     std::fflush(stdout);
-    std::_Exit(m_scripted ? 2 : 1);
+    std::_Exit(m_scripted ? kExitScriptFailed : kExitFailure);
 }
 
 void Automation::wakeScript()
 {
-    if (m_scriptWaker)
-        m_scriptWaker();
+    if (m_scriptDriver)
+        m_scriptDriver->wake();
 }
 
 std::optional<ScriptAnswer> Automation::nextAnswer() const

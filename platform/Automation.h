@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/ScriptDriver.h"
+
 #include <QString>
 
 #include <cstdio>
 #include <deque>
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -74,11 +75,12 @@ public:
     std::optional<ScriptAnswer> nextAnswer() const;
     void clearAnswers() { m_answers.clear(); }
 
+    // The script runner that drives the run (not owned; null: none).
+    void setScriptDriver(ScriptDriver* driver) { m_scriptDriver = driver; }
+
     // A script line that turns out wrong only when its answer is used (an
     // answer naming a button the box lacks). The script runner ends the run
     // for it as for its own errors, once the line is done.
-    using ScriptErrorHandler = std::function<void(int line, const QString& why)>;
-    void setScriptErrorHandler(ScriptErrorHandler handler) { m_scriptErrorHandler = std::move(handler); }
     void reportScriptError(int line, const QString& why);
 
     // Set once the script has given its last line: from then on nobody
@@ -99,7 +101,6 @@ public:
     // The script runner goes on from the event loop when something it may
     // wait for has happened (a private loop began to wait for input, a
     // dialog or a user routine returned); nothing polls.
-    void setScriptWaker(std::function<void()> wake) { m_scriptWaker = std::move(wake); }
     void wakeScript();
 
 private:
@@ -114,8 +115,7 @@ private:
     bool m_reportedUnattended = false;
     bool m_scriptOver = false;
     std::deque<ScriptAnswer> m_answers;
-    ScriptErrorHandler m_scriptErrorHandler;
-    std::function<void()> m_scriptWaker;
+    ScriptDriver* m_scriptDriver = nullptr;
 };
 
 } // namespace platform

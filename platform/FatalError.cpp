@@ -2,6 +2,7 @@
 
 #include "platform/Automation.h"
 #include "platform/CallStack.h"
+#include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/MainWindow.h"
 
@@ -44,7 +45,7 @@ void fatalApiError(std::string_view message, const RefusedCall& call)
     if (personCanSeeBox())
         QMessageBox::critical(MainWindow::instance(), QStringLiteral("EkAPI"), text);
     std::fflush(stdout);
-    std::_Exit(3);
+    std::_Exit(kExitFatalApiError);
 }
 
 std::string namedValue(std::string_view name, int value)

@@ -18,9 +18,26 @@ constexpr ColourRef kPaletteIndexFlag = 0x01000000u;
 // What GetPixel answers for a pixel it cannot read.
 constexpr ColourRef kInvalidColour = 0xFFFFFFFFu;
 
+// The one packing of an explicit colour, and its unpacking: the colour
+// routines of the API hand colours to the user program in the same form.
 constexpr ColourRef rgbColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return ColourRef(red) | (ColourRef(green) << 8) | (ColourRef(blue) << 16);
+}
+
+constexpr std::uint8_t redOf(ColourRef colour)
+{
+    return std::uint8_t(colour & 0xFFu);
+}
+
+constexpr std::uint8_t greenOf(ColourRef colour)
+{
+    return std::uint8_t((colour >> 8) & 0xFFu);
+}
+
+constexpr std::uint8_t blueOf(ColourRef colour)
+{
+    return std::uint8_t((colour >> 16) & 0xFFu);
 }
 
 constexpr ColourRef paletteIndexColour(int index)

@@ -1,7 +1,6 @@
 #include "shell/EkAPIView.h"
 
-#include "cursor/CursorHooks.h"
-#include "cursor/ShellCalls.h"
+#include "cursor/CursorRouting.h"
 #include "gks/DisplayPasses.h"
 #include "platform/Automation.h"
 #include "platform/DeviceContext.h"
@@ -17,7 +16,13 @@ CEkAPIView::CEkAPIView(QWidget* parent)
     : platform::View(parent)
 {
     gks::SetWorkstation(this);
-    cursor::InstallCursorFramework({&callCursor, [] { g_busyFlag = 0; }});
+    cursor::InstallCursorFramework(this);
+}
+
+CEkAPIView::~CEkAPIView()
+{
+    cursor::InstallCursorFramework(nullptr);
+    gks::SetWorkstation(nullptr);
 }
 
 std::unique_ptr<DeviceContext> CEkAPIView::clientContext()
@@ -68,6 +73,16 @@ void CEkAPIView::waitForInput(const std::function<bool()>& stillWaiting)
     if (!window()->isVisible())
         window()->show();
     platform::runMouseInputLoop(*this, stillWaiting);
+}
+
+void CEkAPIView::callCursorRoutine(int* kind, int n, float* xs, float* ys, float* radius, int* value)
+{
+    callCursor(kind, n, xs, ys, radius, value);
+}
+
+void CEkAPIView::clearBusyFlag()
+{
+    g_busyFlag = 0;
 }
 
 void CEkAPIView::drawFramebuffer(QImage& framebuffer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cursor/CursorHost.h"
 #include "gks/Workstation.h"
 #include "platform/View.h"
 
@@ -8,11 +9,12 @@ namespace shell {
 // The view: the drawing pass renders the graphics kernel's segments into its
 // framebuffer (and a rubber band that is up on top), its first paint calls
 // EKINISTP, and left-button input goes to the cursor framework unless the
-// busy flag is set.
-class CEkAPIView : public platform::View, public gks::Workstation {
+// busy flag is set. It is the kernel's workstation and the cursors' host.
+class CEkAPIView : public platform::View, public gks::Workstation, public cursor::CursorHost {
     Q_OBJECT
 public:
     explicit CEkAPIView(QWidget* parent = nullptr);
+    ~CEkAPIView() override;
 
     // gks::Workstation
     void invalidate() override { platform::View::invalidate(); }
@@ -23,6 +25,10 @@ public:
     void showChanged(const DeviceRect& rect) override;
     void showCrossCursor(bool on) override;
     void waitForInput(const std::function<bool()>& stillWaiting) override;
+
+    // cursor::CursorHost
+    void callCursorRoutine(int* kind, int n, float* xs, float* ys, float* radius, int* value) override;
+    void clearBusyFlag() override;
 
     bool firstPaintDone() const { return !m_firstPaint; }
     bool iniStpBegun() const { return m_iniStpBegun; }

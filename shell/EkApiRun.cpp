@@ -1,5 +1,6 @@
 // Start-up and shut-down of the whole application.
 #include "platform/Automation.h"
+#include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/QtMessageFilter.h"
 #include "platform/RegularFile.h"
@@ -37,8 +38,9 @@ struct Options {
     bool transcriptWanted = false;
 };
 
-constexpr int kExitFailure = 1;
-constexpr int kExitScriptFailed = 2;
+using platform::kExitFailure;
+using platform::kExitScriptFailed;
+using platform::kExitSuccess;
 
 // Far more than any script a person writes; a file beyond it is no script.
 constexpr qint64 kLargestScript = 1 << 20;
@@ -68,12 +70,12 @@ std::optional<Options> parseCommandLine(const QApplication& app, int& exitCode)
     }
     if (parser.isSet(QStringLiteral("help"))) {
         std::printf("%s", qPrintable(parser.helpText()));
-        exitCode = 0;
+        exitCode = kExitSuccess;
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("EkAPI %s\n", EKAPI_VERSION);
-        exitCode = 0;
+        exitCode = kExitSuccess;
         return std::nullopt;
     }
     if (parser.positionalArguments().size() > 1) {
@@ -170,7 +172,7 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
     const QString problem = app.printToPdf(pdf);
     if (!problem.isEmpty())
         qCWarning(platform::lcRun, "cannot print to %s: %s", qUtf8Printable(pdf), qUtf8Printable(problem));
-    return app.exitInstance(problem.isEmpty() ? 0 : kExitFailure);
+    return app.exitInstance(problem.isEmpty() ? kExitSuccess : kExitFailure);
 }
 
 // A run whose transcript could not be written, or that told of a problem on
@@ -208,7 +210,7 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     QApplication application(argc, argv);
     identifyAsTheUserProgram();
 
-    int exitCode = 0;
+    int exitCode = kExitSuccess;
     const std::optional<Options> options = parseCommandLine(application, exitCode);
     if (!options)
         return exitCode;

@@ -112,7 +112,7 @@ int MenuTables::addMenuItem(int pulldown, const QString& label, int value)
                                 { refused.value + " already has " + std::to_string(kMaxItems) + " items" });
     m_values[size_t(pulldown)][size_t(n)] = value;
     ++n;
-    menu->appendItem(label, pulldownCommandId(pulldown, n));
+    menu->appendItem(label, cmd::pulldownCommandId(pulldown, n));
     m_itemCounts[size_t(pulldown)] = int16_t(n);
     return n;
 }
@@ -158,7 +158,7 @@ int MenuTables::addPopupItem(const QString& label, int value)
         platform::fatalApiError("ekaddpopupitem - too many items");
     m_popupValues[size_t(m_popupCount)] = value;
     const int item = ++m_popupCount;
-    m_popup->appendItem(label, popupCommandId(item));
+    m_popup->appendItem(label, cmd::popupCommandId(item));
     return item;
 }
 
@@ -179,7 +179,7 @@ void MenuTables::displayPopup()
     int picked = 0;
     if (platform::Automation::instance().scripted()) {
         const int item = scriptedPopupPick(m_popupCount);
-        picked = item ? popupCommandId(item) : 0;
+        picked = item ? cmd::popupCommandId(item) : 0;
     } else {
         picked = m_popup->track(QPoint(200, 200));
     }
@@ -187,29 +187,24 @@ void MenuTables::displayPopup()
         postCommand(picked);
 }
 
-bool MenuTables::carriesItem(int commandId) const
+bool MenuTables::carriesItem(const cmd::UserCommand& command) const
 {
-    const int d = commandId - 33000;
-    if (d > 300)
-        return d - 300 >= 1 && d - 300 <= m_popupCount;
-    const int pulldown = d / 25;
-    const int item = d - 25 * pulldown;
+    const auto [popup, pulldown, item] = command;
+    if (popup)
+        return item >= 1 && item <= m_popupCount;
     return pulldown >= 1 && pulldown <= m_pulldownCount && item >= 1 && item <= m_itemCounts[size_t(pulldown)];
 }
 
 void MenuTables::dispatch(int commandId)
 {
-    if (!carriesItem(commandId))
+    const cmd::UserCommand command = cmd::decodeUserCommand(commandId);
+    if (!carriesItem(command))
         return;
-    const int d = commandId - 33000;
-    if (d > 300) {
-        const int item = d - 300;
+    const auto [popup, pulldown, item] = command;
+    if (popup)
         callMenu(0, item, m_popupValues[size_t(item - 1)]);
-        return;
-    }
-    const int pulldown = d / 25;
-    const int item = d - 25 * pulldown;
-    callMenu(pulldown, item, m_values[size_t(pulldown)][size_t(item - 1)]);
+    else
+        callMenu(pulldown, item, m_values[size_t(pulldown)][size_t(item - 1)]);
 }
 
 void MenuTables::resetTables()

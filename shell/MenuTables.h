@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CommandIds.h"
+
 #include <QString>
 
 #include <array>
@@ -48,13 +50,10 @@ public:
     int popupValue(int item) const { return m_popupValues[size_t(item - 1)]; }
     platform::Menu* popup() const { return m_popup.get(); }
 
-    static int pulldownCommandId(int pulldown, int item) { return 33000 + 25 * pulldown + item; }
-    static int popupCommandId(int item) { return 33300 + item; }
-
 private:
     void resetTables();
     void emptyPulldown(int pulldown);
-    bool carriesItem(int commandId) const;
+    bool carriesItem(const cmd::UserCommand& command) const;
 
     int16_t m_pulldownCount = 0;
     std::array<int16_t, kMaxPulldowns + 1> m_itemCounts {};

@@ -79,19 +79,12 @@ ScriptRunner::ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines)
     m_pause.setSingleShot(true);
     connect(&m_stepSoon, &QTimer::timeout, this, &ScriptRunner::step);
     connect(&m_pause, &QTimer::timeout, this, &ScriptRunner::step);
-    Automation& automation = Automation::instance();
-    // A dialog may find an answer wrong only when it takes it; line 0 is
-    // the line that runs.
-    automation.setScriptErrorHandler([this](int lineNumber, const QString& why) {
-        fail(lineNumber > 0 ? lineNumber : lastLineNumber(), why);
-    });
-    automation.setScriptWaker([this] { wake(); });
+    Automation::instance().setScriptDriver(this);
 }
 
 ScriptRunner::~ScriptRunner()
 {
-    Automation::instance().setScriptErrorHandler(nullptr);
-    Automation::instance().setScriptWaker(nullptr);
+    Automation::instance().setScriptDriver(nullptr);
 }
 
 void ScriptRunner::start()
@@ -104,6 +97,13 @@ void ScriptRunner::wake()
     // A pause the script asked for is kept whole.
     if (!m_finished && !m_pause.isActive())
         m_stepSoon.start(0);
+}
+
+// A dialog may find an answer wrong only when it takes it; line 0 is the
+// line that runs.
+void ScriptRunner::scriptError(int lineNumber, const QString& why)
+{
+    fail(lineNumber > 0 ? lineNumber : lastLineNumber(), why);
 }
 
 void ScriptRunner::step()

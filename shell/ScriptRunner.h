@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ScriptDriver.h"
 #include "shell/ScriptLine.h"
 
 #include <QObject>
@@ -20,11 +21,15 @@ class CEkAPIApp;
 // waited for has happened (a line finished, the first paint, a private loop
 // began to wait, a dialog or a user routine returned), through
 // Automation::wakeScript(); only `wait MS` sets a timer.
-class ScriptRunner : public QObject {
+class ScriptRunner : public QObject, public platform::ScriptDriver {
     Q_OBJECT
 public:
     ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines);
     ~ScriptRunner() override;
+
+    // platform::ScriptDriver
+    void wake() override;
+    void scriptError(int lineNumber, const QString& why) override;
 
     // Takes the first line as soon as the program is ready for it; may be
     // called before the main window exists.
@@ -35,7 +40,6 @@ public:
     void reportUnusedAnswers();
 
 private:
-    void wake();
     void step();
     bool readyForNextLine() const;
     void finish();

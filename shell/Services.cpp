@@ -1,6 +1,7 @@
 #include "shell/Services.h"
 
 #include "platform/FatalError.h"
+#include "platform/GdiObjects.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageBoxCodes.h"
@@ -11,12 +12,12 @@ namespace {
 
 // The low 8 bits of component x 255, truncated toward zero. A component far
 // outside 0..1 (or not a number) must not overflow the conversion.
-int componentByte(float component)
+std::uint8_t componentByte(float component)
 {
     const double scaled = double(component) * 255.0;
     if (!(scaled > -2147483648.0 && scaled < 2147483648.0))
         return 0;
-    return int(scaled) & 0xFF;
+    return std::uint8_t(int(scaled) & 0xFF);
 }
 
 } // namespace
@@ -46,14 +47,15 @@ int messageBoxService(const QString& text, int boxType, int icon, int defaultBut
 
 int colourValueFromComponents(float red, float green, float blue)
 {
-    return componentByte(red) | (componentByte(green) << 8) | (componentByte(blue) << 16);
+    return int(rgbColour(componentByte(red), componentByte(green), componentByte(blue)));
 }
 
 void componentsFromColourValue(int value, float& red, float& green, float& blue)
 {
-    red = float(value & 0xFF) / 255.0f;
-    green = float((value >> 8) & 0xFF) / 255.0f;
-    blue = float((value >> 16) & 0xFF) / 255.0f;
+    const ColourRef colour = ColourRef(value);
+    red = float(redOf(colour)) / 255.0f;
+    green = float(greenOf(colour)) / 255.0f;
+    blue = float(blueOf(colour)) / 255.0f;
 }
 
 } // namespace shell

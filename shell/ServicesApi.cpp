@@ -3,6 +3,7 @@
 #include "platform/Automation.h"
 #include "platform/CallerText.h"
 #include "platform/ColourDialog.h"
+#include "platform/GdiObjects.h"
 #include "platform/HelpViewer.h"
 #include "platform/MainWindow.h"
 #include "shell/AboutDlg.h"
@@ -19,12 +20,13 @@ namespace {
 
 QColor colourFromValue(int value)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    const ColourRef colour = ColourRef(value);
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
 int valueFromColour(const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return int(rgbColour(std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())));
 }
 
 void openHelp(const char* helpFile)

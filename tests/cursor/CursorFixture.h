@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cursor/CursorHooks.h"
+#include "cursor/CursorHost.h"
+#include "cursor/CursorRouting.h"
 #include "cursor/CursorState.h"
-#include "cursor/ShellCalls.h"
 #include "ekapi.h"
 #include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
@@ -106,13 +106,24 @@ protected:
         deliveries().clear();
         onCursor() = nullptr;
         busyClears() = 0;
-        cursor::InstallCursorFramework({&userCursor, [] { ++busyClears(); }});
+        cursor::InstallCursorFramework(&host);
     }
     void TearDown() override
     {
         cursor::RestartCursorState();
+        cursor::InstallCursorFramework(nullptr);
         gks::SetWorkstation(nullptr);
     }
+
+    // The shell as the cursors see it: EKCURSOR records what it receives,
+    // and the busy flag counts how often it was cleared.
+    struct Host : cursor::CursorHost {
+        void callCursorRoutine(int* kind, int n, float* xs, float* ys, float* radius, int* value) override
+        {
+            userCursor(kind, n, xs, ys, radius, value);
+        }
+        void clearBusyFlag() override { ++busyClears(); }
+    };
 
     static std::vector<Delivery>& deliveries()
     {
@@ -150,4 +161,5 @@ protected:
     static float worldY(int y) { return float((481 - y) * 15.625); }
 
     BandWorkstation view;
+    Host host;
 };

@@ -1,6 +1,6 @@
 #include "KernelFixture.h"
 
-#include "gks/CursorHook.h"
+#include "gks/CursorInput.h"
 
 namespace {
 
@@ -56,15 +56,20 @@ TEST_F(PixelApiTest, UpdateWorkstationInvalidatesTheView)
 
 int g_cursorEnds = 0;
 
+struct CountingCursorInput : gks::CursorInput {
+    void endCursorInput() override { ++g_cursorEnds; }
+};
+
 TEST_F(PixelApiTest, CloseGksClearsEverythingAndEndsCursorInput)
 {
-    gks::SetCursorInputEnder([] { ++g_cursorEnds; });
+    CountingCursorInput cursorInput;
+    gks::SetCursorInput(&cursorInput);
     useTenThousandWindow();
     polyline({0, 1}, {0, 1});
     selectSegment(5);
     polyline({0, 1}, {0, 1});
     ekclosegks();
-    gks::SetCursorInputEnder(nullptr);
+    gks::SetCursorInput(nullptr);
     EXPECT_EQ(g_cursorEnds, 1);
     EXPECT_EQ(gks::State().segments[1].size(), 0);
     EXPECT_EQ(gks::State().segments[5].size(), 0);

@@ -54,7 +54,7 @@ protected:
     {
         Automation::instance().clearAnswers();
         Automation::instance().setScripted(false);
-        Automation::instance().setScriptErrorHandler(nullptr);
+        Automation::instance().setScriptDriver(nullptr);
     }
     static void queueButton(const char* name)
     {
@@ -100,8 +100,14 @@ TEST_F(ScriptedBox, EscapeMeansCancelOrOk)
 // Escape closes it.
 TEST_F(ScriptedBox, AnswerNamingNoButtonOfTheBoxIsAScriptError)
 {
-    std::vector<std::pair<int, QString>> errors;
-    Automation::instance().setScriptErrorHandler([&errors](int line, const QString& why) { errors.emplace_back(line, why); });
+    // A script runner that only notes the errors reported to it.
+    struct ErrorRecorder : platform::ScriptDriver {
+        void wake() override { }
+        void scriptError(int line, const QString& why) override { errors.emplace_back(line, why); }
+        std::vector<std::pair<int, QString>> errors;
+    } recorder;
+    Automation::instance().setScriptDriver(&recorder);
+    std::vector<std::pair<int, QString>>& errors = recorder.errors;
     const auto queue = [](ScriptAnswer::Kind kind, const char* text, int line) {
         ScriptAnswer answer;
         answer.kind = kind;

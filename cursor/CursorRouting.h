@@ -1,9 +1,9 @@
 #pragma once
 
-// Where the view hands left-button input over to the cursor framework, in
-// client pixels, both from its own mouse handlers and from a locator's
-// private loop. Each goes to the current cursor's member of the mode; in
-// mode 0 nothing happens.
+// The routing of the view's events to the current cursor. The view hands
+// over left-button input in client pixels, both from its own mouse handlers
+// and from a locator's private loop; each goes to the current cursor's
+// member of the mode, and in mode 0 nothing happens.
 namespace cursor {
 
 void CursorLButtonDown(int x, int y);
