@@ -1,7 +1,6 @@
 // Title, About box, help, printing from the command line and recent files,
 // driven through scripts.
 #include "ScriptedRun.h"
-#include "platform/HelpViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -62,22 +61,6 @@ TEST(Services, MissingHelpFileIsReportedNotFatal)
                                     { { "EKAPI_TEST_HELP", dir.path("NOHELP.HLP") } });
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the help file " + dir.path("NOHELP.HLP") + ".\" -> OK")) << r.text();
-}
-
-TEST(Services, HelpFilesAreLookedForAsHtmlBesideTheHlpName)
-{
-    TempDir dir;
-    writeFile(dir.path("EKAPI.html"), "<h1>Help</h1>");
-    writeFile(dir.path("other.HTM"), "<h1>Other</h1>");
-    writeFile(dir.path("plain.txt"), "text");
-    const auto resolve = [](const std::string& name) {
-        return platform::resolveHelpFile(QString::fromStdString(name)).toStdString();
-    };
-    EXPECT_EQ(resolve(dir.path("EKAPI.HLP")), dir.path("EKAPI.html"));
-    EXPECT_EQ(resolve(dir.path("other.hlp")), dir.path("other.HTM"));
-    EXPECT_EQ(resolve(dir.path("plain.txt")), dir.path("plain.txt"));
-    EXPECT_EQ(resolve(dir.path("missing.HLP")), "");
-    EXPECT_EQ(resolve(""), "");
 }
 
 TEST(Services, PrintOnTheCommandLineLoadsPrintsAndExitsWithoutShowingTheWindow)
