@@ -1,10 +1,8 @@
-#include "ChildRun.h"
+#include "ScriptedRun.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 // The cursors in the whole program: a FORTRAN user program starts each kind
 // from its menus, a script gives the mouse input, and the transcript shows
@@ -20,14 +18,11 @@ struct CursorRun {
 
 CursorRun runCursors(const TempDir& dir, const std::string& script)
 {
-    writeFile(dir.path("cursors.script"), "resize 640 480\nwait 50\n" + script);
+    const ScriptedRun scripted = runScript(TRY_CURSORS_PROGRAM, "", "resize 640 480\nwait 50\n" + script, dir);
     CursorRun run;
-    run.child = runChild(TRY_CURSORS_PROGRAM, {"--script", dir.path("cursors.script"), "--transcript",
-                                               dir.path("transcript.txt")},
-                         {{"HOME", dir.path()}, {"XDG_CONFIG_HOME", dir.path()}});
-    std::istringstream text(readFile(dir.path("transcript.txt")));
+    run.child = scripted.child;
     bool started = false;
-    for (std::string line; std::getline(text, line);) {
+    for (const std::string& line : scripted.transcript) {
         if (started && line != "call EKEXIT")
             run.lines.push_back(line);
         started = started || line == "title \"Try the cursors\"";

@@ -84,7 +84,7 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
     std::filesystem::create_directory(folder);
     const std::string doc = folder + "/old.eka";
     writeFile(doc, "OLD CONTENT");
-    const std::string program = programForNobody(dir);
+    const std::string program = programForNobody(TEST_PROGRAM, dir);
     chmod(doc.c_str(), 0444);
     chmod(folder.c_str(), 0555);
     const ScriptedRun r = runScript(program, "serial",
@@ -104,7 +104,7 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
 TEST(Persistence, OpenThatFailsIsAScriptError)
 {
     TempDir dir;
-    const std::string program = programForNobody(dir);
+    const std::string program = programForNobody(TEST_PROGRAM, dir);
     const std::string doc = dir.path("secret.eka");
     writeFile(doc, "SECRET");
     chmod(doc.c_str(), 0000);

@@ -29,7 +29,7 @@ int filesIn(const std::string& folder)
 TEST(Printing, ReadOnlyPdfIsReportedAndLeftAsItWas)
 {
     TempDir dir;
-    const std::string program = programForNobody(dir);
+    const std::string program = programForNobody(TEST_PROGRAM, dir);
     const std::string pdf = dir.path("out.pdf");
     writeFile(pdf, kOldPdf);
     chmod(pdf.c_str(), 0444);

@@ -246,7 +246,7 @@ TEST(Script, SnapshotThatCannotBeWrittenIsAnErrorAndLeavesNoPicture)
     };
     for (const Case& c : cases) {
         TempDir dir;
-        const std::string program = c.readOnlyFolder ? programForNobody(dir) : TEST_PROGRAM;
+        const std::string program = c.readOnlyFolder ? programForNobody(TEST_PROGRAM, dir) : TEST_PROGRAM;
         const std::string folder = dir.path("pictures");
         std::filesystem::create_directory(folder);
         if (c.readOnlyFolder)
