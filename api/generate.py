@@ -22,6 +22,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import emit_c_header  # noqa: E402
 import emit_f77_include  # noqa: E402
+import emit_fatal_messages  # noqa: E402
 import emit_fortran_module  # noqa: E402
 import emit_manual  # noqa: E402
 import emit_test_lists  # noqa: E402
@@ -31,6 +32,7 @@ EMITTERS = {
     "c-header": emit_c_header.write,
     "fortran-module": emit_fortran_module.write,
     "f77-include": emit_f77_include.write,
+    "fatal-messages": emit_fatal_messages.write,
     "wrap-header": emit_test_lists.write_header,
     "wrap-passthrough": emit_test_lists.write_passthrough,
     "wrap-options": emit_test_lists.write_link_options,

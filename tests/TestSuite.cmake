@@ -37,7 +37,8 @@ function(ekapi_add_test_suite area label)
   endforeach()
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
   if(label STREQUAL "unit")
     add_dependencies(ekapi_unit_tests ${target})
   endif()

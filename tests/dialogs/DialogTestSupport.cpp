@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include <sys/wait.h>
-
 void DialogTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
@@ -87,8 +85,3 @@ platform::ScriptAnswer cancel()
 }
 
 } // namespace answer
-
-bool exitedWithFailure(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}

@@ -40,9 +40,6 @@ platform::ScriptAnswer ok();
 platform::ScriptAnswer cancel();
 } // namespace answer
 
-// For death tests: a child that ended with a non-zero status.
-bool exitedWithFailure(int status);
-
 #include <ostream>
 
 // Readable failure messages for texts and lists of texts.

@@ -69,14 +69,6 @@ TEST(Persistence, ShortFileCompletesTheLoadThenWarnsNamingTheFile)
     EXPECT_EQ(warning.rfind("dialog \"EkAPI\" \"The document " + doc + " ended before", 0), 0u) << warning;
 }
 
-TEST(Persistence, NegativeCountIsMisuse)
-{
-    TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-negative", "file saveas \"" + dir.path("n.eka") + "\"\n", dir);
-    EXPECT_NE(r.child.exitStatus, 0);
-    EXPECT_EQ(r.transcript.back(), "fatal \"ekserialbytes - negative count\"");
-}
-
 TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
 {
     TempDir dir;

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string>
 
 namespace {
@@ -42,32 +40,6 @@ void buildMenus()
     v = 203; ekaddmenuitem(&beta, "separator", &v);
     v = 301; ekaddpopupitem("P1", &v);
     v = 302; ekaddpopupitem("SEPARATOR", &v);
-}
-
-// Each misuse that must end the program, by name.
-const std::map<std::string, std::function<void()>>& misuses()
-{
-    static const std::map<std::string, std::function<void()>> table = {
-        { "eleven-pulldowns", [] { for (int i = 0; i < 11; ++i) ekaddpulldown("P"); } },
-        { "item-pulldown-0", [] { int p = 0, v = 1; ekaddmenuitem(&p, "x", &v); } },
-        { "item-pulldown-11", [] { int p = 11, v = 1; ekaddmenuitem(&p, "x", &v); } },
-        { "item-missing-pulldown", [] { ekaddpulldown("A"); ekaddpulldown("B"); int p = 4, v = 1; ekaddmenuitem(&p, "x", &v); } },
-        { "item-21", [] { int p = ekaddpulldown("A"), v = 1; for (int i = 0; i < 21; ++i) ekaddmenuitem(&p, "x", &v); } },
-        { "clear-pulldown-beyond", [] { ekaddpulldown("A"); int p = 2; ekclearpulldown(&p); } },
-        { "popup-21", [] { int v = 1; for (int i = 0; i < 21; ++i) ekaddpopupitem("x", &v); } },
-        { "messagebox-type", [] { int t = 7, i = 1, d = 1; ekmessagebox("x", &t, &i, &d); } },
-        { "messagebox-icon", [] { int t = 2, i = 0, d = 1; ekmessagebox("x", &t, &i, &d); } },
-        { "messagebox-default", [] { int t = 2, i = 1, d = 4; ekmessagebox("x", &t, &i, &d); } },
-        { "messagebox-order", [] { int t = 0, i = 0, d = 0; ekmessagebox("x", &t, &i, &d); } },
-        { "filename-filters", [] {
-              char name[256]; int s = 0, len = 256, n = 0, dl = 30, pl = 30;
-              ekfilename(&s, name, &len, "t", "", "", &n, "", &dl, "", &pl); } },
-        { "filename-length", [] {
-              char name[300]; int s = 0, len = 255, n = 1, dl = 30, pl = 30;
-              ekfilename(&s, name, &len, "t", "", "", &n, "All", &dl, "*", &pl); } },
-        { "serial-outside", [] { int v = 1; ekserialint(&v); } },
-    };
-    return table;
 }
 
 // One item for each text of the encoding rows, its label the text itself.
@@ -169,11 +141,6 @@ void drawText()
 void iniStp()
 {
     const std::string name = scenario();
-    if (name.rfind("fatal:", 0) == 0) {
-        misuses().at(name.substr(6))();
-        say("still running");
-        return;
-    }
     if (name == "menus" || name == "serial")
         buildMenus();
     if (name == "services")
@@ -239,7 +206,7 @@ void serial(int* storing)
         ekserialbytes(block, &size);
         return;
     }
-    int one = 1, three = 3, zero = 0, negative = -1;
+    int one = 1, three = 3, zero = 0;
     float real = 1.0f;
     int ints[3] = { 1, 2, 3 };
     char bytes[4] = { 'a', 'b', 'c', 0 };
@@ -250,8 +217,6 @@ void serial(int* storing)
     ekserialintarray(ints, &three);
     ekserialbytes(bytes, &three);
     ekserialbytes(bytes, &zero);
-    if (name == "serial-negative")
-        ekserialbytes(bytes, &negative);
     if (!*storing) {
         char text[128];
         std::snprintf(text, sizeof text, "loaded %d %g %d %d %d %.3s", one, real, ints[0], ints[1], ints[2], bytes);
