@@ -9,6 +9,12 @@
 // what EKCURSOR and the locators got (the program puts each input in its
 // title). World 10000 x 7500 over a 640 x 480 view: 15.625 units a pixel,
 // device y 481 is world 0.
+//
+// What EKMENU and EKCURSOR get is try_cursors.f90's: item K of Continuous
+// has the value K; items 1 to 6 start cursor mode K with the cursor value
+// 10 K, 7 to 9 modes 7, -1 and 0. "Circle 42" (item 10, value 11) starts mode
+// 3 with the cursor value 42, "Box 99" (item 11, value 12) mode 2 with 99,
+// "Redraw" has the value 13. Item K of Locate has the value 20 + K.
 namespace {
 
 struct CursorRun {

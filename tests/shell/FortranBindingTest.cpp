@@ -1,5 +1,7 @@
 // A FORTRAN user program, built with gfortran against the library, driven end
-// to end: its menus, a pick, a message box and a saved document.
+// to end: its menus, a pick, a message box and a saved document. binding.f90
+// gives "Doc/Count" the value 7 (it adds 10 P + K to its count) and
+// "Doc/Show" 8, after a separator.
 #include "ScriptedRun.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Title, About box, help, printing from the command line and recent files,
 // driven through scripts.
 #include "ScriptedRun.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,10 @@ namespace {
 TEST(Services, UserTitleStaysAcrossNewDocuments)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "menu \"Services/Title\"\nfile new\n", dir);
+    const ScriptedRun r
+        = runScript(TEST_PROGRAM, "services", pickLine(services::kPulldown, services::kTitle) + "file new\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    const int custom = r.indexOf("title \"Custom title\"");
+    const int custom = r.indexOf("title \"" + std::string(services::kCustomTitle) + "\"");
     ASSERT_GE(custom, 0) << r.text();
     for (size_t i = size_t(custom) + 1; i < r.transcript.size(); ++i)
         EXPECT_NE(r.transcript[i].rfind("title ", 0), 0u) << r.transcript[i];
@@ -36,7 +38,9 @@ TEST(Services, AboutBoxIsAnsweredOrCancelled)
 TEST(Services, CancelForABoxWithoutCancelEndsTheRunBeforeTheProgramGoesOn)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer cancel\nmenu \"Services/Ask\"\nmenu \"Services/Title\"\n", dir);
+    const std::string script = "answer cancel\n" + pickLine(services::kPulldown, services::kAsk)
+        + pickLine(services::kPulldown, services::kTitle);
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", script, dir);
     EXPECT_EQ(r.child.exitStatus, 2) << r.text();
     EXPECT_EQ(r.child.err, "EkAPI: the message box has no Cancel: answer Yes or No\n");
     EXPECT_EQ(r.transcript.back(), "error 1 \"the message box has no Cancel: answer Yes or No\"") << r.text();
@@ -49,7 +53,8 @@ TEST(Services, CancelForABoxWithoutCancelEndsTheRunBeforeTheProgramGoesOn)
 TEST(Services, TranscriptTextsStayOnTheirLine)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu \"Services/Two lines\"\n", dir);
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services",
+                                    "answer button OK\n" + pickLine(services::kPulldown, services::kTwoLines), dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_TRUE(r.has("messagebox 2 2 1 \"first\u240Asecond\u240D\"\"third\"\"\" -> 5")) << r.text();
 }
@@ -57,7 +62,8 @@ TEST(Services, TranscriptTextsStayOnTheirLine)
 TEST(Services, MissingHelpFileIsReportedNotFatal)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu \"Services/Help\"\n", dir, {},
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services",
+                                    "answer button OK\n" + pickLine(services::kPulldown, services::kHelp), dir, {},
                                     { { "EKAPI_TEST_HELP", dir.path("NOHELP.HLP") } });
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the help file " + dir.path("NOHELP.HLP") + ".\" -> OK")) << r.text();

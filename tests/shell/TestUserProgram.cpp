@@ -1,6 +1,7 @@
 // A user program in C++ for the shell's tests. EKAPI_TEST_SCENARIO picks
 // what its entry routines do; every scenario is small enough to read whole.
 #include "EncodingRows.h"
+#include "TestProgram.h"
 #include "ekapi.h"
 #include "shell/UserProgram.h"
 
@@ -11,14 +12,11 @@
 
 namespace {
 
-constexpr int kFirstTextValue = 501;
-
 std::string scenario()
 {
     const char* name = std::getenv("EKAPI_TEST_SCENARIO");
     return name ? name : "";
 }
-
 
 void say(const std::string& text)
 {
@@ -26,20 +24,46 @@ void say(const std::string& text)
     ekmessagebox(text.c_str(), &type, &icon, &def);
 }
 
+void addItem(int pulldown, const TestMenuItem& item)
+{
+    const int value = item.value;
+    ekaddmenuitem(&pulldown, item.label, &value);
+}
+
+void addPopupItem(const TestMenuItem& item)
+{
+    const int value = item.value;
+    ekaddpopupitem(item.label, &value);
+}
+
 void buildMenus()
 {
-    const int alpha = ekaddpulldown("&Alpha");
-    const int beta = ekaddpulldown("Beta");
-    int v;
-    v = 101; ekaddmenuitem(&alpha, "A&1", &v);
-    v = 0; ekaddmenuitem(&alpha, "SEPARATOR", &v);
-    v = 102; ekaddmenuitem(&alpha, "A2", &v);
-    v = 201; ekaddmenuitem(&beta, "B1", &v);
-    v = 0; ekaddmenuitem(&beta, "SEPARATOR--", &v);
-    v = 202; ekaddmenuitem(&beta, "B2", &v);
-    v = 203; ekaddmenuitem(&beta, "separator", &v);
-    v = 301; ekaddpopupitem("P1", &v);
-    v = 302; ekaddpopupitem("SEPARATOR", &v);
+    const int alpha = ekaddpulldown(menus::kAlpha);
+    const int beta = ekaddpulldown(menus::kBeta);
+    addItem(alpha, menus::kShowPopup);
+    addItem(alpha, menus::kAlphaSeparator);
+    addItem(alpha, menus::kClearAlpha);
+    addItem(beta, menus::kRemoveAll);
+    addItem(beta, menus::kBetaSeparator);
+    addItem(beta, menus::kBeta2);
+    addItem(beta, menus::kLowerCaseSeparator);
+    addPopupItem(menus::kPopupItem);
+    addPopupItem(menus::kPopupSeparator);
+}
+
+void pickMenusItem(int value)
+{
+    if (value == menus::kShowPopup.value) {
+        ekdisplaypopup();
+        say("popup closed");
+    } else if (value == menus::kClearAlpha.value) {
+        const int alpha = 1;
+        ekclearpulldown(&alpha);
+        addItem(alpha, menus::kFresh);
+    } else if (value == menus::kRemoveAll.value) {
+        ekremoveallpulldowns();
+        addItem(ekaddpulldown(menus::kAgain), menus::kOnly);
+    }
 }
 
 // One item for each text of the encoding rows, its label the text itself.
@@ -47,8 +71,8 @@ void buildTextsMenu()
 {
     const int texts = ekaddpulldown("Texts");
     for (size_t row = 0; row < encodingRows().size(); ++row) {
-        int v = kFirstTextValue + int(row);
-        ekaddmenuitem(&texts, encodingRows()[row].bytes.c_str(), &v);
+        const int value = encodings::kFirstTextValue + int(row);
+        ekaddmenuitem(&texts, encodingRows()[row].bytes.c_str(), &value);
     }
 }
 
@@ -74,29 +98,48 @@ void showAndEditText(const std::string& text)
 
 void buildServicesMenu()
 {
-    const int services = ekaddpulldown("Services");
-    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle", "Ask", "Two lines" };
-    for (int i = 0; i < 7; ++i) {
-        int v = 401 + i;
-        ekaddmenuitem(&services, labels[i], &v);
-    }
+    const int pulldown = ekaddpulldown(services::kPulldown);
+    for (const TestMenuItem& item : { services::kTitle, services::kAbout, services::kHelp, services::kBusy,
+                                      services::kIdle, services::kAsk, services::kTwoLines })
+        addItem(pulldown, item);
 }
 
-// Two black lines, a horizontal one across the middle and a vertical one;
-// "Recolour" turns the horizontal one red by its handle.
+// The answer goes into the title, where the transcript shows it.
+void askAndShowTheAnswer()
+{
+    int yesNo = 5, question = 3, first = 1;
+    const std::string answered = "answered " + std::to_string(ekmessagebox("Go on?", &yesNo, &question, &first));
+    eksettitle(answered.c_str());
+}
+
+void pickServicesItem(int value)
+{
+    if (value == services::kTitle.value)
+        eksettitle(services::kCustomTitle);
+    else if (value == services::kAbout.value)
+        ekabout();
+    else if (value == services::kHelp.value)
+        ekhelpcontents(std::getenv("EKAPI_TEST_HELP"));
+    else if (value == services::kBusy.value)
+        ekbusycursor();
+    else if (value == services::kIdle.value)
+        ekremovebusycursor();
+    else if (value == services::kAsk.value)
+        askAndShowTheAnswer();
+    else if (value == services::kTwoLines.value)
+        say(services::kTwoLinesText);
+}
+
 void buildDrawMenu()
 {
-    const int draw = ekaddpulldown("Draw");
-    int v = 501;
-    ekaddmenuitem(&draw, "Lines", &v);
-    v = 502;
-    ekaddmenuitem(&draw, "Recolour", &v);
-    v = 503;
-    ekaddmenuitem(&draw, "Text", &v);
+    const int pulldown = ekaddpulldown(draw::kPulldown);
+    for (const TestMenuItem& item : { draw::kLines, draw::kRecolour, draw::kText })
+        addItem(pulldown, item);
 }
 
 int g_horizontalLine = 0;
 
+// Two black lines, a horizontal one across the middle and a vertical one.
 void drawTwoLines()
 {
     const int ws = 1, off = 0, segment = 1;
@@ -119,6 +162,7 @@ void drawTwoLines()
     ekupdateworkstation(&ws, &off);
 }
 
+// The horizontal line turns red, by its handle.
 void recolourFirstLine()
 {
     const int ws = 1, off = 0, segment = 1, solid = 0, width = 1, red = 2;
@@ -138,6 +182,16 @@ void drawText()
     ekupdateworkstation(&ws, &off);
 }
 
+void pickDrawItem(int value)
+{
+    if (value == draw::kLines.value)
+        drawTwoLines();
+    else if (value == draw::kRecolour.value)
+        recolourFirstLine();
+    else if (value == draw::kText.value)
+        drawText();
+}
+
 void iniStp()
 {
     const std::string name = scenario();
@@ -153,40 +207,15 @@ void iniStp()
 
 void menu(int* pulldown, int* item, int* value)
 {
-    if (*value == 101) {
-        ekdisplaypopup();
-        say("popup closed");
-    } else if (*value == 102) {
-        int p = 1;
-        ekclearpulldown(&p);
-        int v = 111;
-        ekaddmenuitem(&p, "Fresh", &v);
-    } else if (*value == 201) {
-        ekremoveallpulldowns();
-        int v = 901;
-        const int p = ekaddpulldown("Again");
-        ekaddmenuitem(&p, "Only", &v);
-    }
-    if (scenario() == "encodings" && *value >= kFirstTextValue)
-        showAndEditText(encodingRows().at(size_t(*value - kFirstTextValue)).bytes);
-    switch (*value) {
-    case 401: eksettitle("Custom title"); break;
-    case 402: ekabout(); break;
-    case 403: ekhelpcontents(std::getenv("EKAPI_TEST_HELP")); break;
-    case 404: ekbusycursor(); break;
-    case 405: ekremovebusycursor(); break;
-    case 501: drawTwoLines(); break;
-    case 502: recolourFirstLine(); break;
-    case 406: {
-        // The answer goes into the title, where the transcript shows it.
-        int yesNo = 5, question = 3, first = 1;
-        const std::string answered = "answered " + std::to_string(ekmessagebox("Go on?", &yesNo, &question, &first));
-        eksettitle(answered.c_str());
-        break;
-    }
-    case 407: say("first\nsecond\r\"third\""); break;
-    case 503: drawText(); break;
-    }
+    const std::string name = scenario();
+    if (name == "menus" || name == "serial")
+        pickMenusItem(*value);
+    else if (name == "services")
+        pickServicesItem(*value);
+    else if (name == "draw")
+        pickDrawItem(*value);
+    else if (name == "encodings")
+        showAndEditText(encodingRows().at(size_t(*value - encodings::kFirstTextValue)).bytes);
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;
     *item = -1;
