@@ -23,6 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import emit_c_header  # noqa: E402
 import emit_export_layer  # noqa: E402
 import emit_f77_include  # noqa: E402
+import emit_fatal_messages  # noqa: E402
 import emit_fortran_module  # noqa: E402
 import emit_manual  # noqa: E402
 from ekapi_table import TableError, load  # noqa: E402
@@ -31,6 +32,7 @@ EMITTERS = {
     "c-header": emit_c_header.write,
     "fortran-module": emit_fortran_module.write,
     "f77-include": emit_f77_include.write,
+    "fatal-messages": emit_fatal_messages.write,
     "routines-header": emit_export_layer.write_implementations_header,
     "trace-table": emit_export_layer.write_trace_table,
     "exports": emit_export_layer.write_exports,

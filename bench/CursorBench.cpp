@@ -1,15 +1,12 @@
 // Speed of the rubber bands on a full-HD framebuffer: one mouse move of the
 // digitised polyline as the band grows, and one move of a view-sized box
 // against copying the whole framebuffer once (what a full repaint costs).
+#include "bench/FullHdView.h"
+#include "bench/RatioReporter.h"
 #include "cursor/CursorModes.h"
 #include "cursor/CursorRouting.h"
 #include "cursor/CursorState.h"
-#include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
-#include "bench/BenchWorkstation.h"
-#include "bench/RatioReporter.h"
-#include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,12 +18,12 @@
 
 namespace {
 
-constexpr int kWidth = FramebufferWorkstation::kWidth;
-constexpr int kHeight = FramebufferWorkstation::kHeight;
+constexpr int kWidth = FullHdView::kWidth;
+constexpr int kHeight = FullHdView::kHeight;
 
-FramebufferWorkstation& freshView()
+FullHdView& freshView()
 {
-    static FramebufferWorkstation view;
+    static FullHdView view;
     view.image.fill(Qt::white);
     gks::SetWorkstation(&view);
     cursor::RestartCursorState();
@@ -99,7 +96,7 @@ void BM_FixedBoxOfAbsurdSizeMove(benchmark::State& state)
 
 void BM_FullViewCopy(benchmark::State& state)
 {
-    FramebufferWorkstation& view = freshView();
+    FullHdView& view = freshView();
     QImage screen(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&screen);

@@ -1,10 +1,7 @@
-#include "ekapi.h"
-#include "gks/DisplayPasses.h"
-#include "gks/GraphicsState.h"
-#include "bench/BenchWorkstation.h"
+#include "bench/FullHdView.h"
 #include "bench/RatioReporter.h"
-#include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
+#include "ekapi.h"
+#include "gks/GraphicsState.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,22 +16,17 @@
 
 namespace {
 
-constexpr int kWidth = FramebufferWorkstation::kWidth;
-constexpr int kHeight = FramebufferWorkstation::kHeight;
+constexpr int kWidth = FullHdView::kWidth;
+constexpr int kHeight = FullHdView::kHeight;
 
 // A fresh kernel drawing into a full-HD view, the whole normalised space
-// shown through a 10000 x 7500 world window.
-FramebufferWorkstation& freshKernel()
+// shown through the tests' 10000 x 7500 world window.
+FullHdView& freshKernel()
 {
-    static FramebufferWorkstation view;
-    gks::RestartGraphicsState();
-    gks::SetWorkstation(&view);
-    gks::ResetGraphicsDefaults();
+    static FullHdView view;
+    startKernelOn(view);
     view.paint();
-    const int t = 1;
-    const float zero = 0, one = 1, aspect = 0.75f, width = 10000, height = 7500;
-    eksetviewport(&t, &zero, &one, &zero, &aspect);
-    eksetwindow(&t, &zero, &width, &zero, &height);
+    useTenThousandWindow();
     return view;
 }
 
@@ -56,11 +48,11 @@ Points polylinePoints(bool dense)
     float x = 5000, y = 3750;
     for (int i = 0; i < n; ++i) {
         if (dense) {
-            p.xs[i] = 10000.0f * i / n;
+            p.xs[i] = kWorldWidth * float(i) / n;
             p.ys[i] = 3750 + 3000 * std::sin(p.xs[i] / 500.0f);
         } else {
-            x = std::clamp(x + step(random), 0.0f, 10000.0f);
-            y = std::clamp(y + step(random), 0.0f, 7500.0f);
+            x = std::clamp(x + step(random), 0.0f, kWorldWidth);
+            y = std::clamp(y + step(random), 0.0f, kWorldHeight);
             p.xs[i] = x;
             p.ys[i] = y;
         }
@@ -76,7 +68,7 @@ void recordPolyline(const Points& p)
 
 void BM_PolylinePass(benchmark::State& state)
 {
-    FramebufferWorkstation& view = freshKernel();
+    FullHdView& view = freshKernel();
     const Points points = polylinePoints(state.range(0) != 0);
     recordPolyline(points);
     for (auto _ : state)
@@ -88,7 +80,7 @@ void BM_PolylinePass(benchmark::State& state)
 // on the same image after the same background fill.
 void BM_RawPainterPolyline(benchmark::State& state)
 {
-    FramebufferWorkstation& view = freshKernel();
+    FullHdView& view = freshKernel();
     const Points points = polylinePoints(state.range(0) != 0);
     const gks::Transformation& mapping = gks::State().mapping;
     std::vector<QPoint> device(points.xs.size());
@@ -105,11 +97,11 @@ void BM_RawPainterPolyline(benchmark::State& state)
 
 void BM_MarkerPass(benchmark::State& state)
 {
-    FramebufferWorkstation& view = freshKernel();
+    FullHdView& view = freshKernel();
     constexpr int n = 100'000;
     std::vector<float> xs(n), ys(n);
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> across(0, 10000), down(0, 7500);
+    std::uniform_real_distribution<float> across(0, kWorldWidth), down(0, kWorldHeight);
     for (int i = 0; i < n; ++i) {
         xs[i] = across(random);
         ys[i] = down(random);
@@ -124,7 +116,7 @@ void BM_MarkerPass(benchmark::State& state)
 
 void BM_TextPass(benchmark::State& state)
 {
-    FramebufferWorkstation& view = freshKernel();
+    FullHdView& view = freshKernel();
     constexpr int n = 10'000;
     const float height = 100;
     eksetcharheight(&height);
@@ -176,7 +168,7 @@ Points scatterPoints(int n)
     p.xs.resize(std::size_t(n));
     p.ys.resize(std::size_t(n));
     std::mt19937 random(11);
-    std::uniform_real_distribution<float> across(0, 10000), down(0, 7500);
+    std::uniform_real_distribution<float> across(0, kWorldWidth), down(0, kWorldHeight);
     for (int i = 0; i < n; ++i) {
         p.xs[std::size_t(i)] = across(random);
         p.ys[std::size_t(i)] = down(random);
@@ -245,7 +237,7 @@ void BM_RecordLineObjects(benchmark::State& state)
 // (as_objects:0); `per_marker` is the pass time per marker.
 void BM_ScatterMarkerPass(benchmark::State& state)
 {
-    FramebufferWorkstation& view = freshKernel();
+    FullHdView& view = freshKernel();
     const int n = int(state.range(0));
     const Points points = scatterPoints(n);
     const float size = 0.01f;

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Prints the table as usual and keeps each benchmark's time per iteration
@@ -41,6 +41,29 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// A smoke run (--smoke), as the tests make one: each benchmark once, for a
+// single iteration, so that one that no longer runs shows; its times mean
+// nothing.
+inline bool isSmokeRun(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--smoke")
+            return true;
+    return false;
+}
+
+// The command line for Google Benchmark: --smoke becomes a minimum time of
+// zero, which stops each benchmark after its first iteration.
+inline std::vector<char*> benchmarkArguments(int argc, char** argv)
+{
+    static char oneIteration[] = "--benchmark_min_time=0";
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(std::string_view(argv[i]) == "--smoke" ? oneIteration : argv[i]);
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 // Runs the benchmarks on the offscreen platform (fonts and images need an
 // application object), then hands the reporter to `printRatios`.
 template <typename PrintRatios>
@@ -48,7 +71,9 @@ int runBenchmarksWithRatios(int argc, char** argv, PrintRatios&& printRatios)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments = benchmarkArguments(argc, argv);
+    int count = argc;
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios(reporter);

@@ -6,8 +6,8 @@
 // full-HD framebuffer. Prints the recording and drawing times.
 //
 //   ekapi_scatter_run markers|lines objects|one|none COUNT [SEGMENTS]
+#include "bench/FullHdView.h"
 #include "ekapi.h"
-#include "bench/BenchWorkstation.h"
 #include "gks/GraphicsState.h"
 
 #include <QApplication>
@@ -45,17 +45,14 @@ bool parse(int argc, char** argv, Run& run)
 void beginSegment(int number)
 {
     ekselectsegment(&number);
-    const int t = 1;
-    const float zero = 0, one = 1, aspect = 0.75f, width = 10000, height = 7500;
-    eksetviewport(&t, &zero, &one, &zero, &aspect);
-    eksetwindow(&t, &zero, &width, &zero, &height);
+    useTenThousandWindow();
 }
 
 // The points of one segment, made as they are recorded so that the run holds
 // no copy of the whole plot besides the kernel's.
 void recordSegment(const Run& run, long points, std::mt19937& random)
 {
-    std::uniform_real_distribution<float> across(0, 10000), down(0, 7500);
+    std::uniform_real_distribution<float> across(0, kWorldWidth), down(0, kWorldHeight);
     const int perObject = run.lines ? 2 : 1;
     if (run.layout == "objects") {
         float xs[2], ys[2];
@@ -93,9 +90,8 @@ int main(int argc, char** argv)
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    FramebufferWorkstation view;
-    gks::SetWorkstation(&view);
-    gks::ResetGraphicsDefaults();
+    FullHdView view;
+    startKernelOn(view);
     const float size = 0.01f;
     eksetmarkersize(&size);
     const char filledCircle = 'l';

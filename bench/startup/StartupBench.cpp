@@ -72,13 +72,22 @@ void BM_EmptyUserProgram(benchmark::State& state)
     runEach(state, {EMPTY_USER_PROGRAM, "--script", emptyScript(), "--transcript", "/dev/null"});
 }
 
-BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(10);
-BENCHMARK(BM_EmptyUserProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(10);
+// Ten starts a measurement, ten measurements; a smoke run starts each
+// program once.
+void registerBenchmarks(bool smoke)
+{
+    const int runs = smoke ? 1 : 10;
+    for (benchmark::internal::Benchmark* each :
+         { benchmark::RegisterBenchmark("BM_BareQtWindow", BM_BareQtWindow),
+           benchmark::RegisterBenchmark("BM_EmptyUserProgram", BM_EmptyUserProgram) })
+        each->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(runs)->Repetitions(runs);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    registerBenchmarks(isSmokeRun(argc, argv));
     // The two take turns, repetition by repetition, so that a machine that
     // grows busier or idler meanwhile weighs on both alike.
     std::vector<char*> arguments(argv, argv + argc);

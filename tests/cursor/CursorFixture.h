@@ -1,15 +1,10 @@
 #pragma once
 
+#include "ImageWorkstation.h"
 #include "cursor/CursorHost.h"
 #include "cursor/CursorRouting.h"
 #include "cursor/CursorState.h"
 #include "ekapi.h"
-#include "gks/DisplayPasses.h"
-#include "gks/GraphicsState.h"
-#include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -39,22 +34,16 @@ inline void send(const std::vector<Mouse>& events)
         send(m);
 }
 
-// The view as the cursors see it: a 640 x 480 framebuffer, the rectangles
-// shown after immediate drawing, and for a locator's wait the mouse input a
-// person would give.
-class BandWorkstation : public gks::Workstation {
+// The view as the cursors see it: a 640 x 480 image, the rectangles shown
+// after immediate drawing, and for a locator's wait the mouse input a person
+// would give.
+class BandWorkstation : public ImageWorkstation {
 public:
     BandWorkstation()
-        : image(640, 480, QImage::Format_RGB32)
+        : ImageWorkstation(640, 480)
     {
-        image.fill(Qt::white);
     }
 
-    void invalidate() override { }
-    int clientWidth() const override { return image.width(); }
-    int clientHeight() const override { return image.height(); }
-    std::unique_ptr<DeviceContext> clientContext() override { return std::make_unique<DeviceContext>(image); }
-    std::unique_ptr<DeviceContext> bandContext() override { return std::make_unique<DeviceContext>(image); }
     void showChanged(const DeviceRect& rect) override { shown.push_back(rect); }
     void waitForInput(const std::function<bool()>& stillWaiting) override
     {
@@ -68,14 +57,10 @@ public:
     // A drawing pass as the view runs it: the segments, then a band that is up.
     void pass()
     {
-        {
-            DeviceContext dc(image);
-            gks::DrawDisplay(dc, *this, false);
-        }
+        paint();
         cursor::CursorRedrawBand();
     }
 
-    QImage image;
     std::vector<DeviceRect> shown;
     std::deque<Mouse> input;
 };
@@ -87,21 +72,16 @@ struct Delivery {
     float radius = 0;
 };
 
-// Every test starts with cursor input off, a fresh kernel and a world of
+// Every test starts with cursor input off, a fresh kernel and the world of
 // 10000 x 7500 over the whole 640 x 480 view: one pixel is 15.625 world
 // units, device x 0 is world 0 and device y 481 is world 0.
 class CursorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gks::RestartGraphicsState();
-        gks::SetWorkstation(&view);
-        gks::ResetGraphicsDefaults();
+        startKernelOn(view);
         view.pass();
-        const int t = 1;
-        const float zero = 0, one = 1, aspect = 0.75f, width = 10000, height = 7500;
-        eksetviewport(&t, &zero, &one, &zero, &aspect);
-        eksetwindow(&t, &zero, &width, &zero, &height);
+        useTenThousandWindow();
         cursor::RestartCursorState();
         deliveries().clear();
         onCursor() = nullptr;

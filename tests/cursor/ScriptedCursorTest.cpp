@@ -1,16 +1,20 @@
-#include "ChildRun.h"
+#include "ScriptedRun.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 // The cursors in the whole program: a FORTRAN user program starts each kind
 // from its menus, a script gives the mouse input, and the transcript shows
 // what EKCURSOR and the locators got (the program puts each input in its
 // title). World 10000 x 7500 over a 640 x 480 view: 15.625 units a pixel,
 // device y 481 is world 0.
+//
+// What EKMENU and EKCURSOR get is try_cursors.f90's: item K of Continuous
+// has the value K; items 1 to 6 start cursor mode K with the cursor value
+// 10 K, 7 to 9 modes 7, -1 and 0. "Circle 42" (item 10, value 11) starts mode
+// 3 with the cursor value 42, "Box 99" (item 11, value 12) mode 2 with 99,
+// "Redraw" has the value 13. Item K of Locate has the value 20 + K.
 namespace {
 
 struct CursorRun {
@@ -20,14 +24,11 @@ struct CursorRun {
 
 CursorRun runCursors(const TempDir& dir, const std::string& script)
 {
-    writeFile(dir.path("cursors.script"), "resize 640 480\nwait 50\n" + script);
+    const ScriptedRun scripted = runScript(TRY_CURSORS_PROGRAM, "", "resize 640 480\nwait 50\n" + script, dir);
     CursorRun run;
-    run.child = runChild(TRY_CURSORS_PROGRAM, {"--script", dir.path("cursors.script"), "--transcript",
-                                               dir.path("transcript.txt")},
-                         {{"HOME", dir.path()}, {"XDG_CONFIG_HOME", dir.path()}});
-    std::istringstream text(readFile(dir.path("transcript.txt")));
+    run.child = scripted.child;
     bool started = false;
-    for (std::string line; std::getline(text, line);) {
+    for (const std::string& line : scripted.transcript) {
         if (started && line != "call EKEXIT")
             run.lines.push_back(line);
         started = started || line == "title \"Try the cursors\"";

@@ -1,46 +1,12 @@
 #include "DemoRun.h"
 
-#include <algorithm>
 #include <cmath>
 #include <sstream>
-
-bool DemoRun::has(const std::string& line) const
-{
-    return std::find(transcript.begin(), transcript.end(), line) != transcript.end();
-}
-
-std::vector<std::string> DemoRun::linesStartingWith(const std::string& prefix) const
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : transcript)
-        if (line.rfind(prefix, 0) == 0)
-            lines.push_back(line);
-    return lines;
-}
-
-std::string DemoRun::text() const
-{
-    std::string all;
-    for (const std::string& line : transcript)
-        all += line + "\n";
-    return all;
-}
 
 DemoRun runDemo(const std::string& script, const TempDir& dir, const std::vector<std::string>& extraArgs,
                 const std::string& program, const std::map<std::string, std::string>& environment)
 {
-    writeFile(dir.path("demo.script"), script);
-    std::vector<std::string> args = { "--script", dir.path("demo.script"), "--transcript", dir.path("transcript.txt") };
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    DemoRun run;
-    std::map<std::string, std::string> env = environment;
-    env["HOME"] = dir.path();
-    env["XDG_CONFIG_HOME"] = dir.path();
-    run.child = runChild(program, args, env, dir.path());
-    std::istringstream lines(readFile(dir.path("transcript.txt")));
-    for (std::string line; std::getline(lines, line);)
-        run.transcript.push_back(line);
-    return run;
+    return runScript(program, "", script, dir, extraArgs, environment);
 }
 
 std::map<std::string, std::string> apiTraceOn()
@@ -57,26 +23,6 @@ std::vector<std::string> tracedCalls(const ChildResult& child)
         if (line.rfind(prefix, 0) == 0)
             calls.push_back(line.substr(prefix.size()));
     return calls;
-}
-
-QImage loadImage(const std::string& path)
-{
-    return QImage(QString::fromStdString(path));
-}
-
-QRgb colourAt(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
-int countColour(const QImage& image, const QRect& area, QRgb colour)
-{
-    int n = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            n += colourAt(image, x, y) == colour;
-    return n;
 }
 
 // Normalised x runs over the drawing area's width, y over 0.75 of it,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ChildRun.h"
+#include "ScriptedRun.h"
+#include "Snapshot.h"
 
 #include <QImage>
 
@@ -8,17 +9,8 @@
 #include <string>
 #include <vector>
 
-// One scripted run of the demonstration, in a scratch folder that is also its
-// working folder, with the transcript split into lines.
-struct DemoRun {
-    ChildResult child;
-    std::vector<std::string> transcript;
-
-    bool has(const std::string& line) const;
-    // The lines that begin with `prefix`, in order.
-    std::vector<std::string> linesStartingWith(const std::string& prefix) const;
-    std::string text() const;
-};
+// One scripted run of the demonstration.
+using DemoRun = ScriptedRun;
 
 // `environment` adds to the child's (ChildRun's EKAPI_TEST_... settings too).
 DemoRun runDemo(const std::string& script, const TempDir& dir, const std::vector<std::string>& extraArgs = {},
@@ -30,11 +22,6 @@ std::map<std::string, std::string> apiTraceOn();
 // The lines of the API trace a run wrote on standard error, without their
 // "ekapi.api: ".
 std::vector<std::string> tracedCalls(const ChildResult& child);
-
-// A snapshot taken by a run, and its pixels without the alpha byte.
-QImage loadImage(const std::string& path);
-QRgb colourAt(const QImage& image, int x, int y);
-int countColour(const QImage& image, const QRect& area, QRgb colour);
 
 // Where a world point lands for a viewport (normalised) and window (world),
 // each given as x0, x1, y0, y1, on a drawing area of the given pixels: 641 by

@@ -1,27 +1,9 @@
 #include "DialogTestSupport.h"
 
-#include "platform/QtMessageFilter.h"
-
-#include <QApplication>
 #include <QFile>
-
-#include <sys/wait.h>
-
-void ensureApplication()
-{
-    if (qApp)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dialogs_tests";
-    static char* argv[] = { name, nullptr };
-    platform::installQtMessageFilter();
-    new QApplication(argc, argv);
-}
 
 void DialogTest::SetUp()
 {
-    ensureApplication();
     ASSERT_TRUE(m_dir.isValid());
     platform::Automation::instance().setScripted(true);
     freshTranscript();
@@ -103,8 +85,3 @@ platform::ScriptAnswer cancel()
 }
 
 } // namespace answer
-
-bool exitedWithFailure(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
-}

@@ -11,9 +11,9 @@
 
 #include <initializer_list>
 
-// Drives the dialogs in-process as a script would: a QApplication on the
-// offscreen platform, a scripted automation with its transcript in a fresh
-// temporary directory, and answers queued before each call.
+// Drives the dialogs in-process as a script would: a scripted automation
+// with its transcript in a fresh temporary directory, and answers queued
+// before each call.
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -39,12 +39,6 @@ platform::ScriptAnswer select(int line);
 platform::ScriptAnswer ok();
 platform::ScriptAnswer cancel();
 } // namespace answer
-
-// For death tests: a child that ended with a non-zero status.
-bool exitedWithFailure(int status);
-
-// The Qt application the dialogs need, made on first use.
-void ensureApplication();
 
 #include <ostream>
 

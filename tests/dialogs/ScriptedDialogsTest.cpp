@@ -1,53 +1,45 @@
-#include "DialogTestSupport.h"
+#include "ScriptedRun.h"
 
-#include <QFile>
-#include <QProcess>
+#include <gtest/gtest.h>
 
 // The dialogs in the whole program: a FORTRAN user program opens each one
 // from its menu, a script answers them, and the transcript shows what the
 // program got back.
-using ScriptedDialogs = DialogTest;
-
-TEST_F(ScriptedDialogs, FortranProgramGetsWhatTheScriptAnswers)
+TEST(ScriptedDialogs, FortranProgramGetsWhatTheScriptAnswers)
 {
-    writeFile("dialogs.script",
-              "answer text 7\n"
-              "answer text 4\n"
-              "answer button OK\n"
-              "menu \"Dialogs/Integer...\"\n"
-              "answer text \"2,5\"\n"
-              "answer text 2.25\n"
-              "answer button OK\n"
-              "menu \"Dialogs/Real...\"\n"
-              "answer text abc\n"
-              "answer button OK\n"
-              "menu \"Dialogs/Text...\"\n"
-              "answer select 3\n"
-              "answer button OK\n"
-              "menu \"Dialogs/List...\"\n"
-              "answer select 4\n"
-              "answer button OK\n"
-              "menu \"Dialogs/List a file...\"\n"
-              "answer cancel\n"
-              "menu \"Dialogs/View a file...\"\n");
-    QProcess program;
-    program.setWorkingDirectory(QFile::decodeName(pathOf("")));
-    program.start(QStringLiteral(TRY_DIALOGS_PROGRAM),
-                  { "--script", QFile::decodeName(pathOf("dialogs.script")), "--transcript",
-                    QFile::decodeName(pathOf("run.txt")) });
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const std::string script = "answer text 7\n"
+                               "answer text 4\n"
+                               "answer button OK\n"
+                               "menu \"Dialogs/Integer...\"\n"
+                               "answer text \"2,5\"\n"
+                               "answer text 2.25\n"
+                               "answer button OK\n"
+                               "menu \"Dialogs/Real...\"\n"
+                               "answer text abc\n"
+                               "answer button OK\n"
+                               "menu \"Dialogs/Text...\"\n"
+                               "answer select 3\n"
+                               "answer button OK\n"
+                               "menu \"Dialogs/List...\"\n"
+                               "answer select 4\n"
+                               "answer button OK\n"
+                               "menu \"Dialogs/List a file...\"\n"
+                               "answer cancel\n"
+                               "menu \"Dialogs/View a file...\"\n";
+    TempDir dir;
+    const ScriptedRun r = runScript(TRY_DIALOGS_PROGRAM, "", script, dir);
+    ASSERT_FALSE(r.child.timedOut);
+    EXPECT_LT(r.child.exitStatus, 128) << "ended by a signal";
+    EXPECT_EQ(r.child.exitStatus, 0) << r.child.err;
+    ASSERT_FALSE(r.transcript.empty());
 
-    QFile run(QFile::decodeName(pathOf("run.txt")));
-    ASSERT_TRUE(run.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromUtf8(run.readAll()).split('\n');
     // Only the dialogs and what the program reports of them. Line 4 of the
     // list is the second piece of the file's 150-character third line.
-    lines.removeIf([](const QString& line) {
-        return !line.startsWith("dialog ") && !line.startsWith("refused ") && !line.startsWith("messagebox ");
-    });
-    const QStringList expected = {
+    std::vector<std::string> lines;
+    for (const std::string& line : r.transcript)
+        if (line.rfind("dialog ", 0) == 0 || line.rfind("refused ", 0) == 0 || line.rfind("messagebox ", 0) == 0)
+            lines.push_back(line);
+    const std::vector<std::string> expected = {
         "refused \"Please enter an integer between -5 and 5.\"",
         "dialog \"Enter an integer value\" \"How many apples, from -5 to 5?\" -> 4",
         "messagebox 2 2 1 \"ekintdlg returned 4\" -> 5",

@@ -1,55 +1,18 @@
 #pragma once
 
+#include "ImageWorkstation.h"
 #include "ekapi.h"
-#include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
-#include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
-
-// The view as the kernel sees it: a framebuffer image of the client area.
-class ImageWorkstation : public gks::Workstation {
-public:
-    ImageWorkstation(int width, int height)
-        : image(width, height, QImage::Format_RGB32)
-    {
-        image.fill(Qt::white);
-    }
-
-    void invalidate() override { ++invalidations; }
-    int clientWidth() const override { return image.width(); }
-    int clientHeight() const override { return image.height(); }
-    std::unique_ptr<DeviceContext> clientContext() override { return std::make_unique<DeviceContext>(image); }
-
-    // One screen pass, as the view's paint runs it.
-    void paint()
-    {
-        DeviceContext dc(image);
-        gks::DrawDisplay(dc, *this, false);
-    }
-
-    QRgb pixel(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
-
-    QImage image;
-    int invalidations = 0;
-};
 
 // Every test starts from the kernel's program-start state with a 640 x 480
 // view registered, as after the shell's start-up.
 class KernelTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        gks::RestartGraphicsState();
-        gks::SetWorkstation(&view);
-        gks::ResetGraphicsDefaults();
-    }
+    void SetUp() override { startKernelOn(view); }
     void TearDown() override { gks::SetWorkstation(nullptr); }
 
     static void setColour(int index, float r, float g, float b)
@@ -84,14 +47,6 @@ protected:
     }
     static void selectSegment(int number) { ekselectsegment(&number); }
     static void setInt(void (*routine)(const int*), int value) { routine(&value); }
-
-    // The world window the user program's coordinates are given in: 1 unit
-    // per pixel-ish, 10000 x 7500 over the whole normalised space.
-    static void useTenThousandWindow()
-    {
-        setViewport(0, 1, 0, 0.75f);
-        setWindow(0, 10000, 0, 7500);
-    }
 
     ImageWorkstation view{640, 480};
 };

@@ -2,6 +2,7 @@
 // boxes and the string dialog, run by the C++ test user program.
 #include "EncodingRows.h"
 #include "ScriptedRun.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(Encodings, MenusMessageBoxesAndTheStringDialogReadOneRuleAndHandBackTheSame
         const std::string quoted = "\"" + row.expected + "\"";
         const int commandId = 33000 + 25 + int(k);
         EXPECT_TRUE(r.has("item 1 " + std::to_string(k) + " " + std::to_string(commandId) + " " + quoted + " "
-                          + std::to_string(500 + k)))
+                          + std::to_string(encodings::kFirstTextValue + int(k) - 1)))
             << r.text();
         EXPECT_TRUE(r.has("messagebox 2 2 1 " + quoted + " -> 5"));
         EXPECT_TRUE(r.has("dialog \"Type text\" \"Edit\" -> " + quoted));

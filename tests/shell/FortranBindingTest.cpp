@@ -1,5 +1,7 @@
 // A FORTRAN user program, built with gfortran against the library, driven end
-// to end: its menus, a pick, a message box and a saved document.
+// to end: its menus, a pick, a message box and a saved document. binding.f90
+// gives "Doc/Count" the value 7 (it adds 10 P + K to its count) and
+// "Doc/Show" 8, after a separator.
 #include "ScriptedRun.h"
 
 #include <gtest/gtest.h>
@@ -51,36 +53,8 @@ TEST(FortranBinding, ModuleReadsATextWithoutNulNoFurtherThanItsEnd)
     EXPECT_TRUE(r.has("messagebox 2 2 1 \"Goodbye\" -> 5")) << r.text();
 }
 
-// A length larger than the variable a text comes back in would overwrite
-// what follows it (here eight COMMON integers). Through the module the
-// program ends before any dialog, with a message that names both lengths.
-TEST(FortranBinding, ModuleEndsTheProgramForALengthLargerThanTheTextVariable)
-{
-    struct Case {
-        const char* item;
-        const char* answers;
-        const char* fatal;
-    };
-    const Case cases[] = {
-        {"String", "answer text \"Bob\"\n", "ekstringdlg - length 40 is more than the 10 characters of text"},
-        {"File name", "answer file \"lines.txt\"\n",
-         "ekfilename - namelen 256 is more than the 100 characters of name"},
-        {"File line", "answer select 1\n", "ekfilelistboxdlg - length 11 is more than the 10 characters of text"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        TempDir dir;
-        writeFile(dir.path("lines.txt"), "a line longer than the ten characters of the answer\n");
-        const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "",
-                                        std::string(c.answers) + "answer button OK\nmenu \"Check/" + c.item + "\"\n",
-                                        dir);
-        EXPECT_EQ(r.child.exitStatus, 3) << r.text();
-        EXPECT_TRUE(r.has(std::string("fatal \"") + c.fatal + "\"")) << r.text();
-        for (const std::string& line : r.transcript)
-            EXPECT_NE(line.rfind("messagebox", 0), 0u) << "the program went on: " << line;
-    }
-}
-
+// A text that fits its variable comes back whole. (A length larger than the
+// variable ends the program: tests/fatal.)
 TEST(FortranBinding, ModuleHandsBackATextThatFitsItsVariable)
 {
     TempDir dir;

@@ -69,14 +69,6 @@ TEST(Persistence, ShortFileCompletesTheLoadThenWarnsNamingTheFile)
     EXPECT_EQ(warning.rfind("dialog \"EkAPI\" \"The document " + doc + " ended before", 0), 0u) << warning;
 }
 
-TEST(Persistence, NegativeCountIsMisuse)
-{
-    TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-negative", "file saveas \"" + dir.path("n.eka") + "\"\n", dir);
-    EXPECT_NE(r.child.exitStatus, 0);
-    EXPECT_EQ(r.transcript.back(), "fatal \"ekserialbytes - negative count\"");
-}
-
 TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
 {
     TempDir dir;
@@ -84,7 +76,7 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
     std::filesystem::create_directory(folder);
     const std::string doc = folder + "/old.eka";
     writeFile(doc, "OLD CONTENT");
-    const std::string program = programForNobody(dir);
+    const std::string program = programForNobody(TEST_PROGRAM, dir);
     chmod(doc.c_str(), 0444);
     chmod(folder.c_str(), 0555);
     const ScriptedRun r = runScript(program, "serial",
@@ -104,7 +96,7 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
 TEST(Persistence, OpenThatFailsIsAScriptError)
 {
     TempDir dir;
-    const std::string program = programForNobody(dir);
+    const std::string program = programForNobody(TEST_PROGRAM, dir);
     const std::string doc = dir.path("secret.eka");
     writeFile(doc, "SECRET");
     chmod(doc.c_str(), 0000);

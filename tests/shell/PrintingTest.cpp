@@ -1,6 +1,7 @@
 // Printing to a PDF file: a print that did not write the whole file is
 // reported as a failure, and an old file is never left half overwritten.
 #include "ScriptedRun.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ int filesIn(const std::string& folder)
 TEST(Printing, ReadOnlyPdfIsReportedAndLeftAsItWas)
 {
     TempDir dir;
-    const std::string program = programForNobody(dir);
+    const std::string program = programForNobody(TEST_PROGRAM, dir);
     const std::string pdf = dir.path("out.pdf");
     writeFile(pdf, kOldPdf);
     chmod(pdf.c_str(), 0444);
@@ -108,7 +109,8 @@ TEST(Printing, FullDiskIsReportedAndTheOldPdfSurvives)
     // Room for a page of the disk, where the text's PDF needs about three.
     disk.fillLeaving(4096);
 
-    const ScriptedRun r = runScript(TEST_PROGRAM, "draw", "menu \"Draw/Text\"\nfile print \"" + pdf + "\"\n", dir);
+    const ScriptedRun r
+        = runScript(TEST_PROGRAM, "draw", pickLine(draw::kPulldown, draw::kText) + "file print \"" + pdf + "\"\n", dir);
     EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
     bool reported = false;
     for (const std::string& line : r.transcript)
@@ -123,7 +125,8 @@ TEST(Printing, CompletePdfReplacesTheOldOne)
     TempDir dir;
     const std::string pdf = dir.path("out.pdf");
     writeFile(pdf, kOldPdf);
-    const ScriptedRun r = runScript(TEST_PROGRAM, "draw", "menu \"Draw/Text\"\nfile print \"" + pdf + "\"\n", dir);
+    const ScriptedRun r
+        = runScript(TEST_PROGRAM, "draw", pickLine(draw::kPulldown, draw::kText) + "file print \"" + pdf + "\"\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     const std::string bytes = readFile(pdf);
     EXPECT_TRUE(startsWith(bytes, "%PDF-"));

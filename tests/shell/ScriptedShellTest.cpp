@@ -1,5 +1,6 @@
 // The shell driven as a user would drive it, through scripts.
 #include "ScriptedRun.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,30 @@ ScriptedRun run(const std::string& scenario, const std::string& script, const Te
                 const std::vector<std::string>& extraArgs = {})
 {
     return runScript(TEST_PROGRAM, scenario, script, dir, extraArgs);
+}
+
+// The transcript's lines for the test program's menu items: EKMENU called
+// for item K of pulldown P (0: the popup), and the lines of `dump menus`.
+std::string menuCall(int pulldown, int item, const TestMenuItem& picked)
+{
+    return "call EKMENU " + std::to_string(pulldown) + " " + std::to_string(item) + " " + std::to_string(picked.value);
+}
+
+std::string dumpedPulldown(int pulldown, const char* label)
+{
+    return "pulldown " + std::to_string(pulldown) + " \"" + label + "\"";
+}
+
+std::string dumpedItem(int pulldown, int item, int command, const TestMenuItem& dumped)
+{
+    return "item " + std::to_string(pulldown) + " " + std::to_string(item) + " " + std::to_string(command) + " \""
+        + dumped.label + "\" " + std::to_string(dumped.value);
+}
+
+std::string dumpedPopupItem(int item, int command, const TestMenuItem& dumped)
+{
+    return "popup " + std::to_string(item) + " " + std::to_string(command) + " \"" + dumped.label + "\" "
+        + std::to_string(dumped.value);
 }
 
 TEST(StartUp, NewDocumentThenFirstPaintThenExit)
@@ -74,17 +99,17 @@ TEST(Menus, DumpShowsIdsValuesAndSeparators)
     const ScriptedRun r = run("menus", "dump menus\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     const std::vector<std::string> expected = {
-        "pulldown 1 \"&Alpha\"",
-        "item 1 1 33026 \"A&1\" 101",
+        dumpedPulldown(1, menus::kAlpha),
+        dumpedItem(1, 1, 33026, menus::kShowPopup),
         "separator 1",
-        "item 1 2 33027 \"A2\" 102",
-        "pulldown 2 \"Beta\"",
-        "item 2 1 33051 \"B1\" 201",
+        dumpedItem(1, 2, 33027, menus::kClearAlpha),
+        dumpedPulldown(2, menus::kBeta),
+        dumpedItem(2, 1, 33051, menus::kRemoveAll),
         "separator 2",
-        "item 2 2 33052 \"B2\" 202",
-        "item 2 3 33053 \"separator\" 203",
-        "popup 1 33301 \"P1\" 301",
-        "popup 2 33302 \"SEPARATOR\" 302",
+        dumpedItem(2, 2, 33052, menus::kBeta2),
+        dumpedItem(2, 3, 33053, menus::kLowerCaseSeparator),
+        dumpedPopupItem(1, 33301, menus::kPopupItem),
+        dumpedPopupItem(2, 33302, menus::kPopupSeparator),
     };
     const int start = r.indexOf(expected.front());
     ASSERT_GE(start, 0) << r.text();
@@ -96,12 +121,12 @@ TEST(Menus, DumpShowsIdsValuesAndSeparators)
 TEST(Menus, PicksByNumberAndByLabelCallMenuWithStoredValue)
 {
     TempDir dir;
-    const ScriptedRun r = run("menus", "menu 2 2\nmenu \"Beta/B2\"\nmenu 2 3\n", dir);
+    const ScriptedRun r = run("menus", "menu 2 2\n" + pickLine(menus::kBeta, menus::kBeta2) + "menu 2 3\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    const int first = r.indexOf("call EKMENU 2 2 202");
+    const int first = r.indexOf(menuCall(2, 2, menus::kBeta2));
     ASSERT_GE(first, 0) << r.text();
-    EXPECT_EQ(r.transcript[size_t(first + 1)], "call EKMENU 2 2 202") << "what EKMENU wrote must not stick";
-    EXPECT_TRUE(r.has("call EKMENU 2 3 203"));
+    EXPECT_EQ(r.transcript[size_t(first + 1)], menuCall(2, 2, menus::kBeta2)) << "what EKMENU wrote must not stick";
+    EXPECT_TRUE(r.has(menuCall(2, 3, menus::kLowerCaseSeparator)));
 }
 
 TEST(Menus, PopupPickIsDispatchedAfterTheRunningRoutineReturns)
@@ -109,9 +134,9 @@ TEST(Menus, PopupPickIsDispatchedAfterTheRunningRoutineReturns)
     TempDir dir;
     const ScriptedRun r = run("menus", "answer popup 2\nanswer button OK\nmenu 1 1\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    const int outer = r.indexOf("call EKMENU 1 1 101");
+    const int outer = r.indexOf(menuCall(1, 1, menus::kShowPopup));
     const int box = r.indexOf("messagebox 2 2 1 \"popup closed\" -> 5");
-    const int pick = r.indexOf("call EKMENU 0 2 302");
+    const int pick = r.indexOf(menuCall(0, 2, menus::kPopupSeparator));
     ASSERT_GE(outer, 0);
     EXPECT_LT(outer, box);
     EXPECT_LT(box, pick) << r.text();
@@ -135,11 +160,11 @@ TEST(Menus, ClearedPulldownNumbersItsItemsFromOneAgain)
     TempDir dir;
     const ScriptedRun r = run("menus", "menu 1 2\ndump menus\nmenu 1 1\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    const int head = r.indexOf("pulldown 1 \"&Alpha\"");
+    const int head = r.indexOf(dumpedPulldown(1, menus::kAlpha));
     ASSERT_GE(head, 0);
-    EXPECT_EQ(r.transcript[size_t(head + 1)], "item 1 1 33026 \"Fresh\" 111");
-    EXPECT_EQ(r.transcript[size_t(head + 2)], "pulldown 2 \"Beta\"");
-    EXPECT_TRUE(r.has("call EKMENU 1 1 111"));
+    EXPECT_EQ(r.transcript[size_t(head + 1)], dumpedItem(1, 1, 33026, menus::kFresh));
+    EXPECT_EQ(r.transcript[size_t(head + 2)], dumpedPulldown(2, menus::kBeta));
+    EXPECT_TRUE(r.has(menuCall(1, 1, menus::kFresh)));
 }
 
 TEST(Menus, RemovingAllPulldownsStartsNumberingAgainAndDropsThePopup)
@@ -147,10 +172,10 @@ TEST(Menus, RemovingAllPulldownsStartsNumberingAgainAndDropsThePopup)
     TempDir dir;
     const ScriptedRun r = run("menus", "menu 2 1\ndump menus\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    const int head = r.indexOf("pulldown 1 \"Again\"");
+    const int head = r.indexOf(dumpedPulldown(1, menus::kAgain));
     ASSERT_GE(head, 0) << r.text();
-    EXPECT_EQ(r.transcript[size_t(head + 1)], "item 1 1 33026 \"Only\" 901");
-    EXPECT_FALSE(r.has("pulldown 2 \"Beta\""));
+    EXPECT_EQ(r.transcript[size_t(head + 1)], dumpedItem(1, 1, 33026, menus::kOnly));
+    EXPECT_FALSE(r.has(dumpedPulldown(2, menus::kBeta)));
     for (const std::string& line : r.transcript)
         EXPECT_NE(line.rfind("popup ", 0), 0u) << line;
 }
@@ -208,7 +233,7 @@ TEST(Script, StopsAtTheFirstErrorAndStillExitsThroughFileExit)
     TempDir dir;
     const ScriptedRun r = run("menus", "menu 9 9\nmenu 2 2\n", dir);
     EXPECT_EQ(r.child.exitStatus, 2);
-    EXPECT_FALSE(r.has("call EKMENU 2 2 202"));
+    EXPECT_FALSE(r.has(menuCall(2, 2, menus::kBeta2)));
     EXPECT_EQ(r.transcript.back(), "call EKEXIT");
 }
 
@@ -246,20 +271,22 @@ TEST(Script, SnapshotThatCannotBeWrittenIsAnErrorAndLeavesNoPicture)
     };
     for (const Case& c : cases) {
         TempDir dir;
-        const std::string program = c.readOnlyFolder ? programForNobody(dir) : TEST_PROGRAM;
+        const std::string program = c.readOnlyFolder ? programForNobody(TEST_PROGRAM, dir) : TEST_PROGRAM;
         const std::string folder = dir.path("pictures");
         std::filesystem::create_directory(folder);
         if (c.readOnlyFolder)
             chmod(folder.c_str(), 0555);
         const std::string png = folder + "/text.png";
-        const ScriptedRun r = runScript(program, "draw", "menu \"Draw/Text\"\nsnapshot \"" + png + "\"\nmenu \"Draw/Lines\"\n", dir,
-                                        {}, c.environment);
+        const ScriptedRun r = runScript(program, "draw",
+                                        pickLine(draw::kPulldown, draw::kText) + "snapshot \"" + png + "\"\n"
+                                            + pickLine(draw::kPulldown, draw::kLines),
+                                        dir, {}, c.environment);
         EXPECT_EQ(r.child.exitStatus, 2) << c.name << "\n" << r.text() << r.child.err;
         bool reported = false;
         for (const std::string& line : r.transcript)
             reported |= line.rfind("error 2 \"cannot write " + png + ": ", 0) == 0;
         EXPECT_TRUE(reported) << c.name << "\n" << r.text();
-        EXPECT_FALSE(r.has("call EKMENU 1 1 501")) << c.name << ": the script stops there";
+        EXPECT_FALSE(r.has(menuCall(1, 1, draw::kLines))) << c.name << ": the script stops there";
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;
     }
 }
@@ -270,8 +297,9 @@ TEST(Script, SnapshotShowsTheStateAtItsOwnLine)
 {
     TempDir dir;
     const std::string before = dir.path("before.png"), after = dir.path("after.png");
-    const ScriptedRun r = run("draw", "resize 400 300\nmenu \"Draw/Lines\"\nsnapshot \"" + before
-                                  + "\"\nmenu \"Draw/Recolour\"\nsnapshot \"" + after + "\"\n",
+    const ScriptedRun r = run("draw",
+                              "resize 400 300\n" + pickLine(draw::kPulldown, draw::kLines) + "snapshot \"" + before
+                                  + "\"\n" + pickLine(draw::kPulldown, draw::kRecolour) + "snapshot \"" + after + "\"\n",
                               dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     const QImage a(QString::fromStdString(before)), b(QString::fromStdString(after));

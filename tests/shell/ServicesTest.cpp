@@ -1,7 +1,7 @@
 // Title, About box, help, printing from the command line and recent files,
 // driven through scripts.
 #include "ScriptedRun.h"
-#include "platform/HelpViewer.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,10 @@ namespace {
 TEST(Services, UserTitleStaysAcrossNewDocuments)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "menu \"Services/Title\"\nfile new\n", dir);
+    const ScriptedRun r
+        = runScript(TEST_PROGRAM, "services", pickLine(services::kPulldown, services::kTitle) + "file new\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    const int custom = r.indexOf("title \"Custom title\"");
+    const int custom = r.indexOf("title \"" + std::string(services::kCustomTitle) + "\"");
     ASSERT_GE(custom, 0) << r.text();
     for (size_t i = size_t(custom) + 1; i < r.transcript.size(); ++i)
         EXPECT_NE(r.transcript[i].rfind("title ", 0), 0u) << r.transcript[i];
@@ -37,7 +38,9 @@ TEST(Services, AboutBoxIsAnsweredOrCancelled)
 TEST(Services, CancelForABoxWithoutCancelEndsTheRunBeforeTheProgramGoesOn)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer cancel\nmenu \"Services/Ask\"\nmenu \"Services/Title\"\n", dir);
+    const std::string script = "answer cancel\n" + pickLine(services::kPulldown, services::kAsk)
+        + pickLine(services::kPulldown, services::kTitle);
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services", script, dir);
     EXPECT_EQ(r.child.exitStatus, 2) << r.text();
     EXPECT_EQ(r.child.err, "EkAPI: the message box has no Cancel: answer Yes or No\n");
     EXPECT_EQ(r.transcript.back(), "error 1 \"the message box has no Cancel: answer Yes or No\"") << r.text();
@@ -50,7 +53,8 @@ TEST(Services, CancelForABoxWithoutCancelEndsTheRunBeforeTheProgramGoesOn)
 TEST(Services, TranscriptTextsStayOnTheirLine)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu \"Services/Two lines\"\n", dir);
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services",
+                                    "answer button OK\n" + pickLine(services::kPulldown, services::kTwoLines), dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_TRUE(r.has("messagebox 2 2 1 \"first\u240Asecond\u240D\"\"third\"\"\" -> 5")) << r.text();
 }
@@ -58,26 +62,11 @@ TEST(Services, TranscriptTextsStayOnTheirLine)
 TEST(Services, MissingHelpFileIsReportedNotFatal)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services", "answer button OK\nmenu \"Services/Help\"\n", dir, {},
+    const ScriptedRun r = runScript(TEST_PROGRAM, "services",
+                                    "answer button OK\n" + pickLine(services::kPulldown, services::kHelp), dir, {},
                                     { { "EKAPI_TEST_HELP", dir.path("NOHELP.HLP") } });
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the help file " + dir.path("NOHELP.HLP") + ".\" -> OK")) << r.text();
-}
-
-TEST(Services, HelpFilesAreLookedForAsHtmlBesideTheHlpName)
-{
-    TempDir dir;
-    writeFile(dir.path("EKAPI.html"), "<h1>Help</h1>");
-    writeFile(dir.path("other.HTM"), "<h1>Other</h1>");
-    writeFile(dir.path("plain.txt"), "text");
-    const auto resolve = [](const std::string& name) {
-        return platform::resolveHelpFile(QString::fromStdString(name)).toStdString();
-    };
-    EXPECT_EQ(resolve(dir.path("EKAPI.HLP")), dir.path("EKAPI.html"));
-    EXPECT_EQ(resolve(dir.path("other.hlp")), dir.path("other.HTM"));
-    EXPECT_EQ(resolve(dir.path("plain.txt")), dir.path("plain.txt"));
-    EXPECT_EQ(resolve(dir.path("missing.HLP")), "");
-    EXPECT_EQ(resolve(""), "");
 }
 
 TEST(Services, PrintOnTheCommandLineLoadsPrintsAndExitsWithoutShowingTheWindow)

@@ -1,19 +1,16 @@
 // A user program in C++ for the shell's tests. EKAPI_TEST_SCENARIO picks
 // what its entry routines do; every scenario is small enough to read whole.
 #include "EncodingRows.h"
+#include "TestProgram.h"
 #include "ekapi.h"
 #include "shell/UserProgram.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string>
 
 namespace {
-
-constexpr int kFirstTextValue = 501;
 
 std::string scenario()
 {
@@ -21,53 +18,52 @@ std::string scenario()
     return name ? name : "";
 }
 
-
 void say(const std::string& text)
 {
     int type = 2, icon = 2, def = 1;
     ekmessagebox(text.c_str(), &type, &icon, &def);
 }
 
-void buildMenus()
+void addItem(int pulldown, const TestMenuItem& item)
 {
-    const int alpha = ekaddpulldown("&Alpha");
-    const int beta = ekaddpulldown("Beta");
-    int v;
-    v = 101; ekaddmenuitem(&alpha, "A&1", &v);
-    v = 0; ekaddmenuitem(&alpha, "SEPARATOR", &v);
-    v = 102; ekaddmenuitem(&alpha, "A2", &v);
-    v = 201; ekaddmenuitem(&beta, "B1", &v);
-    v = 0; ekaddmenuitem(&beta, "SEPARATOR--", &v);
-    v = 202; ekaddmenuitem(&beta, "B2", &v);
-    v = 203; ekaddmenuitem(&beta, "separator", &v);
-    v = 301; ekaddpopupitem("P1", &v);
-    v = 302; ekaddpopupitem("SEPARATOR", &v);
+    const int value = item.value;
+    ekaddmenuitem(&pulldown, item.label, &value);
 }
 
-// Each misuse that must end the program, by name.
-const std::map<std::string, std::function<void()>>& misuses()
+void addPopupItem(const TestMenuItem& item)
 {
-    static const std::map<std::string, std::function<void()>> table = {
-        { "eleven-pulldowns", [] { for (int i = 0; i < 11; ++i) ekaddpulldown("P"); } },
-        { "item-pulldown-0", [] { int p = 0, v = 1; ekaddmenuitem(&p, "x", &v); } },
-        { "item-pulldown-11", [] { int p = 11, v = 1; ekaddmenuitem(&p, "x", &v); } },
-        { "item-missing-pulldown", [] { ekaddpulldown("A"); ekaddpulldown("B"); int p = 4, v = 1; ekaddmenuitem(&p, "x", &v); } },
-        { "item-21", [] { int p = ekaddpulldown("A"), v = 1; for (int i = 0; i < 21; ++i) ekaddmenuitem(&p, "x", &v); } },
-        { "clear-pulldown-beyond", [] { ekaddpulldown("A"); int p = 2; ekclearpulldown(&p); } },
-        { "popup-21", [] { int v = 1; for (int i = 0; i < 21; ++i) ekaddpopupitem("x", &v); } },
-        { "messagebox-type", [] { int t = 7, i = 1, d = 1; ekmessagebox("x", &t, &i, &d); } },
-        { "messagebox-icon", [] { int t = 2, i = 0, d = 1; ekmessagebox("x", &t, &i, &d); } },
-        { "messagebox-default", [] { int t = 2, i = 1, d = 4; ekmessagebox("x", &t, &i, &d); } },
-        { "messagebox-order", [] { int t = 0, i = 0, d = 0; ekmessagebox("x", &t, &i, &d); } },
-        { "filename-filters", [] {
-              char name[256]; int s = 0, len = 256, n = 0, dl = 30, pl = 30;
-              ekfilename(&s, name, &len, "t", "", "", &n, "", &dl, "", &pl); } },
-        { "filename-length", [] {
-              char name[300]; int s = 0, len = 255, n = 1, dl = 30, pl = 30;
-              ekfilename(&s, name, &len, "t", "", "", &n, "All", &dl, "*", &pl); } },
-        { "serial-outside", [] { int v = 1; ekserialint(&v); } },
-    };
-    return table;
+    const int value = item.value;
+    ekaddpopupitem(item.label, &value);
+}
+
+void buildMenus()
+{
+    const int alpha = ekaddpulldown(menus::kAlpha);
+    const int beta = ekaddpulldown(menus::kBeta);
+    addItem(alpha, menus::kShowPopup);
+    addItem(alpha, menus::kAlphaSeparator);
+    addItem(alpha, menus::kClearAlpha);
+    addItem(beta, menus::kRemoveAll);
+    addItem(beta, menus::kBetaSeparator);
+    addItem(beta, menus::kBeta2);
+    addItem(beta, menus::kLowerCaseSeparator);
+    addPopupItem(menus::kPopupItem);
+    addPopupItem(menus::kPopupSeparator);
+}
+
+void pickMenusItem(int value)
+{
+    if (value == menus::kShowPopup.value) {
+        ekdisplaypopup();
+        say("popup closed");
+    } else if (value == menus::kClearAlpha.value) {
+        const int alpha = 1;
+        ekclearpulldown(&alpha);
+        addItem(alpha, menus::kFresh);
+    } else if (value == menus::kRemoveAll.value) {
+        ekremoveallpulldowns();
+        addItem(ekaddpulldown(menus::kAgain), menus::kOnly);
+    }
 }
 
 // One item for each text of the encoding rows, its label the text itself.
@@ -75,8 +71,8 @@ void buildTextsMenu()
 {
     const int texts = ekaddpulldown("Texts");
     for (size_t row = 0; row < encodingRows().size(); ++row) {
-        int v = kFirstTextValue + int(row);
-        ekaddmenuitem(&texts, encodingRows()[row].bytes.c_str(), &v);
+        const int value = encodings::kFirstTextValue + int(row);
+        ekaddmenuitem(&texts, encodingRows()[row].bytes.c_str(), &value);
     }
 }
 
@@ -102,29 +98,48 @@ void showAndEditText(const std::string& text)
 
 void buildServicesMenu()
 {
-    const int services = ekaddpulldown("Services");
-    const char* labels[] = { "Title", "About", "Help", "Busy", "Idle", "Ask", "Two lines" };
-    for (int i = 0; i < 7; ++i) {
-        int v = 401 + i;
-        ekaddmenuitem(&services, labels[i], &v);
-    }
+    const int pulldown = ekaddpulldown(services::kPulldown);
+    for (const TestMenuItem& item : { services::kTitle, services::kAbout, services::kHelp, services::kBusy,
+                                      services::kIdle, services::kAsk, services::kTwoLines })
+        addItem(pulldown, item);
 }
 
-// Two black lines, a horizontal one across the middle and a vertical one;
-// "Recolour" turns the horizontal one red by its handle.
+// The answer goes into the title, where the transcript shows it.
+void askAndShowTheAnswer()
+{
+    int yesNo = 5, question = 3, first = 1;
+    const std::string answered = "answered " + std::to_string(ekmessagebox("Go on?", &yesNo, &question, &first));
+    eksettitle(answered.c_str());
+}
+
+void pickServicesItem(int value)
+{
+    if (value == services::kTitle.value)
+        eksettitle(services::kCustomTitle);
+    else if (value == services::kAbout.value)
+        ekabout();
+    else if (value == services::kHelp.value)
+        ekhelpcontents(std::getenv("EKAPI_TEST_HELP"));
+    else if (value == services::kBusy.value)
+        ekbusycursor();
+    else if (value == services::kIdle.value)
+        ekremovebusycursor();
+    else if (value == services::kAsk.value)
+        askAndShowTheAnswer();
+    else if (value == services::kTwoLines.value)
+        say(services::kTwoLinesText);
+}
+
 void buildDrawMenu()
 {
-    const int draw = ekaddpulldown("Draw");
-    int v = 501;
-    ekaddmenuitem(&draw, "Lines", &v);
-    v = 502;
-    ekaddmenuitem(&draw, "Recolour", &v);
-    v = 503;
-    ekaddmenuitem(&draw, "Text", &v);
+    const int pulldown = ekaddpulldown(draw::kPulldown);
+    for (const TestMenuItem& item : { draw::kLines, draw::kRecolour, draw::kText })
+        addItem(pulldown, item);
 }
 
 int g_horizontalLine = 0;
 
+// Two black lines, a horizontal one across the middle and a vertical one.
 void drawTwoLines()
 {
     const int ws = 1, off = 0, segment = 1;
@@ -147,6 +162,7 @@ void drawTwoLines()
     ekupdateworkstation(&ws, &off);
 }
 
+// The horizontal line turns red, by its handle.
 void recolourFirstLine()
 {
     const int ws = 1, off = 0, segment = 1, solid = 0, width = 1, red = 2;
@@ -166,14 +182,19 @@ void drawText()
     ekupdateworkstation(&ws, &off);
 }
 
+void pickDrawItem(int value)
+{
+    if (value == draw::kLines.value)
+        drawTwoLines();
+    else if (value == draw::kRecolour.value)
+        recolourFirstLine();
+    else if (value == draw::kText.value)
+        drawText();
+}
+
 void iniStp()
 {
     const std::string name = scenario();
-    if (name.rfind("fatal:", 0) == 0) {
-        misuses().at(name.substr(6))();
-        say("still running");
-        return;
-    }
     if (name == "menus" || name == "serial")
         buildMenus();
     if (name == "services")
@@ -186,40 +207,15 @@ void iniStp()
 
 void menu(int* pulldown, int* item, int* value)
 {
-    if (*value == 101) {
-        ekdisplaypopup();
-        say("popup closed");
-    } else if (*value == 102) {
-        int p = 1;
-        ekclearpulldown(&p);
-        int v = 111;
-        ekaddmenuitem(&p, "Fresh", &v);
-    } else if (*value == 201) {
-        ekremoveallpulldowns();
-        int v = 901;
-        const int p = ekaddpulldown("Again");
-        ekaddmenuitem(&p, "Only", &v);
-    }
-    if (scenario() == "encodings" && *value >= kFirstTextValue)
-        showAndEditText(encodingRows().at(size_t(*value - kFirstTextValue)).bytes);
-    switch (*value) {
-    case 401: eksettitle("Custom title"); break;
-    case 402: ekabout(); break;
-    case 403: ekhelpcontents(std::getenv("EKAPI_TEST_HELP")); break;
-    case 404: ekbusycursor(); break;
-    case 405: ekremovebusycursor(); break;
-    case 501: drawTwoLines(); break;
-    case 502: recolourFirstLine(); break;
-    case 406: {
-        // The answer goes into the title, where the transcript shows it.
-        int yesNo = 5, question = 3, first = 1;
-        const std::string answered = "answered " + std::to_string(ekmessagebox("Go on?", &yesNo, &question, &first));
-        eksettitle(answered.c_str());
-        break;
-    }
-    case 407: say("first\nsecond\r\"third\""); break;
-    case 503: drawText(); break;
-    }
+    const std::string name = scenario();
+    if (name == "menus" || name == "serial")
+        pickMenusItem(*value);
+    else if (name == "services")
+        pickServicesItem(*value);
+    else if (name == "draw")
+        pickDrawItem(*value);
+    else if (name == "encodings")
+        showAndEditText(encodingRows().at(size_t(*value - encodings::kFirstTextValue)).bytes);
     // Scribbling on the arguments must not reach the menu tables.
     *pulldown = -1;
     *item = -1;
@@ -239,7 +235,7 @@ void serial(int* storing)
         ekserialbytes(block, &size);
         return;
     }
-    int one = 1, three = 3, zero = 0, negative = -1;
+    int one = 1, three = 3, zero = 0;
     float real = 1.0f;
     int ints[3] = { 1, 2, 3 };
     char bytes[4] = { 'a', 'b', 'c', 0 };
@@ -250,8 +246,6 @@ void serial(int* storing)
     ekserialintarray(ints, &three);
     ekserialbytes(bytes, &three);
     ekserialbytes(bytes, &zero);
-    if (name == "serial-negative")
-        ekserialbytes(bytes, &negative);
     if (!*storing) {
         char text[128];
         std::snprintf(text, sizeof text, "loaded %d %g %d %d %d %.3s", one, real, ints[0], ints[1], ints[2], bytes);

@@ -1,3 +1,4 @@
+// The one main of every test suite (tests/TestSuite.cmake).
 #include "platform/QtMessageFilter.h"
 
 #include <QApplication>
@@ -7,8 +8,9 @@
 
 #include <cstdlib>
 
-// The in-process tests open dialogs, so they need an application object; the
-// offscreen platform keeps them off any screen.
+// The in-process tests draw text and open dialogs, so they need an
+// application object; the offscreen platform keeps them off any screen.
+// Death tests re-run this program, so they get one too.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -20,5 +22,8 @@ int main(int argc, char** argv)
     // folder of Qt's for tests, not to the user's own.
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
+    // A death test runs in a fresh copy of this program: a forked copy of a
+    // process with Qt's threads could hang.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     return RUN_ALL_TESTS();
 }
