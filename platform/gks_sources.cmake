@@ -3,5 +3,6 @@ target_sources(ekapi_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnsiCodePage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontMapper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HatchFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SymbolCodePages.cpp
 )
