@@ -80,9 +80,12 @@ QBrush hatchTile(int hatch, const QColor& ink, const std::optional<QColor>& back
         QPainter painter(&cell);
         painter.fillRect(cell.rect(), QBrush(ink, hatchPattern(hatch)));
     }
-    QImage tile = cell.scaled(kPeriod * ratio, kPeriod * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    tile.setDevicePixelRatio(ratio);
-    return QBrush(tile);
+    // The tile has the device's pixels, scaled back to the context's by the
+    // brush. (A tile with a device pixel ratio would do the same, but after a
+    // fill with one Qt 6.4 places the next glyph runs at device coordinates.)
+    QBrush tile(cell.scaled(kPeriod * ratio, kPeriod * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    tile.setTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    return tile;
 }
 
 QPainterPath hatchBands(int hatch, const QRectF& area, qreal pixel)

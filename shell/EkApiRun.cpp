@@ -166,7 +166,7 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
     if (!app.initInstance(document))
         return app.exitInstance(kExitFailure);
     const QString pdf = pdfBeside(document);
-    const QString problem = app.printToPdf(pdf);
+    const QString problem = app.printToFile(pdf);
     if (!problem.isEmpty())
         std::fprintf(stderr, "EkAPI: cannot print to %s: %s\n", qPrintable(pdf), qPrintable(problem));
     return app.exitInstance(problem.isEmpty() ? 0 : kExitFailure);

@@ -169,4 +169,43 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
+// Text is drawn at the device's resolution, so not block for block, but it
+// lands where it does at ratio 1: also after a hatch and an inverted figure
+// (Qt 6.4 places the glyph runs drawn after a fill with a texture of
+// another device pixel ratio at device coordinates).
+TEST(PixelRatioText, LandsWhereItDoesAtRatioOne)
+{
+    const QRect textArea(0, 0, 120, 100); // figures go to the right of it
+    QRect ink[3];
+    for (int ratio : {1, 2}) {
+        QImage image(QSize(200, 100) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            DeviceContext dc(image);
+            usePen(dc, PenStyle::Solid, 1, kRed);
+            dc.selectBrush(DeviceContext::createHatchBrush(HatchStyle::Cross, kBlue));
+            const DevicePoint box[] = {{130, 10}, {190, 10}, {190, 60}, {130, 60}};
+            dc.polygon(box);
+            dc.setRasterOp(RasterOp::Invert);
+            usePen(dc, PenStyle::Solid, 3, kRed);
+            line(dc, 130, 80, 190, 80);
+            dc.setRasterOp(RasterOp::CopyPen);
+            dc.selectFont(DeviceContext::createFont(LogicalFont{24, 0, 0, false, Charset::Default, "Arial"}));
+            dc.setBackgroundMode(BackgroundMode::Transparent);
+            dc.setTextAlign(TextAlign::Left | TextAlign::Baseline);
+            dc.textOut(20, 60, "Scale");
+        }
+        for (int y = 0; y < textArea.height() * ratio; ++y)
+            for (int x = 0; x < textArea.width() * ratio; ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink[ratio] |= QRect(x, y, 1, 1);
+    }
+    ASSERT_FALSE(ink[1].isEmpty());
+    EXPECT_NEAR(ink[2].left(), 2 * ink[1].left(), 3);
+    EXPECT_NEAR(ink[2].top(), 2 * ink[1].top(), 3);
+    EXPECT_NEAR(ink[2].right(), 2 * ink[1].right() + 1, 3);
+    EXPECT_NEAR(ink[2].bottom(), 2 * ink[1].bottom() + 1, 3);
+}
+
 } // namespace
