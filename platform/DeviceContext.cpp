@@ -315,19 +315,29 @@ struct DeviceContext::Impl {
     void invertOnce(int x, int y, PixelMask& covered)
     {
         if (covered.add(x, y))
-            flipBlock(x, y, x);
+            flipPixel(x, y);
     }
 
-    // Flips the pixels fromX..toX of row y: each the block of its device
-    // pixels, so that a band is one pixel wide at any ratio.
-    void flipBlock(int fromX, int y, int toX)
+    // Flips the pixels fromX..toX of the rows fromY..toY, each as the block
+    // of its device pixels: a band is one pixel wide at any ratio.
+    void flipPixels(int fromX, int toX, int fromY, int toY)
     {
-        const int first = fromX * ratio, end = (toX + 1) * ratio;
-        for (int deviceY = y * ratio, lastY = deviceY + ratio; deviceY < lastY; ++deviceY) {
+        const int left = fromX * ratio, end = (toX + 1) * ratio;
+        for (int deviceY = fromY * ratio, endY = (toY + 1) * ratio; deviceY < endY; ++deviceY) {
             QRgb* row = reinterpret_cast<QRgb*>(pixels + deviceY * bytesPerLine);
-            for (int deviceX = first; deviceX < end; ++deviceX)
+            for (int deviceX = left; deviceX < end; ++deviceX)
                 row[deviceX] ^= flipBits;
         }
+    }
+
+    // One pixel of a band: the hot path of a band's move, at ratio 1 one
+    // device pixel.
+    void flipPixel(int x, int y)
+    {
+        if (ratio == 1)
+            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
+        else
+            flipPixels(x, x, y, y);
     }
 
     void beginDirectInversion()
@@ -353,7 +363,7 @@ struct DeviceContext::Impl {
             return;
         const int first = std::max(fromX, area.left()), last = std::min(toX, area.right());
         if (first <= last)
-            flipBlock(first, y, last);
+            flipPixels(first, last, y, y);
     }
 
     void invertColumn(int x, int fromY, int toY, const QRect& area)
@@ -361,7 +371,7 @@ struct DeviceContext::Impl {
         if (x < area.left() || x > area.right())
             return;
         for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
-            flipBlock(x, y, x);
+            flipPixel(x, y);
     }
 
     // A closed axis-parallel rectangle (a box band) whose sides meet only at
@@ -404,7 +414,7 @@ struct DeviceContext::Impl {
         for (std::size_t i = 1; i < points.size(); ++i)
             forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) {
                 if (scratch.add(x, y)) {
-                    flipBlock(x, y, x);
+                    flipPixel(x, y);
                     flipped.push_back(DevicePoint{x, y});
                 }
             });
