@@ -72,7 +72,12 @@ void PrintDisplay(DeviceContext& dc, Workstation& view, int pageLeft, int pageTo
 {
     GraphicsState& state = State();
     state.workstation = &view;
+    FitToClientArea(state, view);
+    const double screenWidth = state.mapping.drawingWidth();
     state.mapping.SetDrawingArea(pageLeft, pageTop, pageLeft + pageWidth, pageTop + pageHeight);
+    // The page looks like the screen: pen widths and hatches, given in the
+    // screen's pixels, grow as the drawing area grows from screen to page.
+    dc.setPixelScale(state.mapping.drawingWidth() / screenWidth);
     // No background: the paper stays white where nothing is drawn.
     const PassState saved = BeginPass(dc, state);
     DrawSegments(dc, state);

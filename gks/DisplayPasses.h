@@ -19,7 +19,9 @@ void ResetGraphicsDefaults();
 void DrawDisplay(DeviceContext& dc, Workstation& view, bool firstPaint);
 
 // The print pass: draws every segment into the page rectangle (printer device
-// units) of dc, then restores the screen mapping of `view`.
+// units) of dc, then restores the screen mapping of `view`. Pen widths and
+// hatches scale from the screen's drawing area to the page's, so that the
+// page looks like the screen.
 void PrintDisplay(DeviceContext& dc, Workstation& view, int pageLeft, int pageTop, int pageWidth, int pageHeight);
 
 // The workstation of the last pass, or the one the shell registered at

@@ -2,15 +2,18 @@
 
 #include "platform/CallerText.h"
 #include "platform/FontMapper.h"
+#include "platform/HatchFill.h"
 #include "platform/PixelLine.h"
 #include "platform/PixelMask.h"
 
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPaintDevice>
 #include <QTextLayout>
 
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -57,19 +60,6 @@ QList<qreal> dashPattern(int style)
     }
 }
 
-Qt::BrushStyle hatchPattern(int hatch)
-{
-    switch (hatch) {
-    case HatchStyle::Horizontal: return Qt::HorPattern;
-    case HatchStyle::Vertical: return Qt::VerPattern;
-    case HatchStyle::ForwardDiagonal: return Qt::FDiagPattern;
-    case HatchStyle::BackwardDiagonal: return Qt::BDiagPattern;
-    case HatchStyle::Cross: return Qt::CrossPattern;
-    case HatchStyle::DiagonalCross: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
-    }
-}
-
 QRect toQRect(const DeviceRect& rect)
 {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
@@ -93,6 +83,8 @@ struct DeviceContext::Impl {
     explicit Impl(QPaintDevice& paintDevice)
         : device(paintDevice)
         , image(paintDevice.devType() == QInternal::Image ? static_cast<QImage*>(&paintDevice) : nullptr)
+        , ratio(image ? std::max(1, int(std::lround(image->devicePixelRatio()))) : 1)
+        , size(paintDevice.width() / ratio, paintDevice.height() / ratio)
         , painter(&paintDevice)
     {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -100,6 +92,15 @@ struct DeviceContext::Impl {
 
     QPaintDevice& device;
     QImage* image; // set when pixels can be read back
+    // Device pixels a pixel each way: on a framebuffer made for a screen of
+    // device pixel ratio 2 each pixel of the context is a 2 x 2 block, which
+    // the painter fills from logical coordinates and the direct pixel access
+    // reads and flips as one.
+    const int ratio;
+    const QSize size; // in the context's pixels
+    // One screen pixel in the context's units: pen widths and hatches are
+    // given in screen pixels, so that a page looks like the screen.
+    qreal pixelScale = 1;
     QPainter painter;
 
     PenRef pen = DeviceContext::createPen(PenStyle::Solid, 1, rgbColour(0, 0, 0));
@@ -147,8 +148,13 @@ struct DeviceContext::Impl {
         if (p.style == PenStyle::Null)
             return QPen(Qt::NoPen);
         QPen result(colour);
-        result.setWidth(std::max(1, p.width));
-        result.setCosmetic(p.width <= 1);
+        if (drawsScreenPixels() && p.width <= 1) {
+            // Exactly the pixels the screen has always shown for a thin line.
+            result.setWidth(1);
+            result.setCosmetic(true);
+        } else {
+            result.setWidthF(std::max(1, p.width) * pixelScale);
+        }
         result.setCapStyle(Qt::RoundCap);
         result.setJoinStyle(Qt::RoundJoin);
         const QList<qreal> dashes = dashPattern(p.style);
@@ -159,26 +165,47 @@ struct DeviceContext::Impl {
         return result;
     }
 
-    QBrush painterBrush(const Brush& b, const QColor& colour) const
+    // The device's pixels are the screen's: a framebuffer at ratio 1, drawn
+    // at the screen's scale. Everything drawn there keeps its pixels exactly.
+    bool drawsScreenPixels() const { return ratio == 1 && pixelScale == 1; }
+
+    // A hatch on a page is drawn as bands (fillWithBands), not with a brush.
+    bool fillsWithBands() const { return brush->hatched && pixelScale != 1 && rasterOp == RasterOp::CopyPen; }
+
+    // The brush for a fill in `ink`: a hatch's gaps show `background`, or
+    // what lies below without one.
+    QBrush painterBrush(const Brush& b, const QColor& ink, const std::optional<QColor>& background) const
     {
-        return b.hatched ? QBrush(colour, hatchPattern(b.hatch)) : QBrush(colour);
+        if (!b.hatched)
+            return QBrush(ink);
+        if (ratio > 1)
+            return hatchTile(b.hatch, ink, background, ratio);
+        return QBrush(ink, hatchPattern(b.hatch)); // the painter fills the gaps in opaque mode
+    }
+
+    std::optional<QColor> hatchBackground() const
+    {
+        if (backgroundMode != BackgroundMode::Opaque)
+            return std::nullopt;
+        return colourOf(backgroundColour);
     }
 
     void refreshPainterState()
     {
-        if (penStale) {
-            qtPen = painterPen(*pen, colourOf(pen->colour));
-            penStale = false;
-        }
-        if (brushStale) {
-            qtBrush = painterBrush(*brush, colourOf(brush->colour));
-            brushStale = false;
-        }
         if (backgroundStale) {
             painter.setBackground(QBrush(colourOf(backgroundColour)));
             painter.setBackgroundMode(backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                              : Qt::TransparentMode);
             backgroundStale = false;
+            brushStale = true; // a hatch tile holds the background
+        }
+        if (penStale) {
+            qtPen = painterPen(*pen, colourOf(pen->colour));
+            penStale = false;
+        }
+        if (brushStale) {
+            qtBrush = painterBrush(*brush, colourOf(brush->colour), hatchBackground());
+            brushStale = false;
         }
     }
 
@@ -201,12 +228,48 @@ struct DeviceContext::Impl {
     {
         refreshPainterState();
         if (rasterOp == RasterOp::CopyPen) {
-            painter.setPen(qtPen);
-            painter.setBrush(fill);
-            figure(painter);
+            paintFigure(painter, qtPen, fill, figure);
             return;
         }
         invertCoverage(figureBounds(), qtPen, fill, figure);
+    }
+
+    // On a framebuffer of blocks Qt centres a stroke on the corner of the
+    // block its coordinates name, half a pixel up and left of the pixel that
+    // a line through those coordinates covers at ratio 1. Moved by half a
+    // pixel, a line covers whole blocks: the pixels it covers at ratio 1.
+    // A fill's edges lie between pixels at any ratio, so the fill is drawn
+    // apart from the outline.
+    template <typename Figure>
+    void paintFigure(QPainter& target, const QPen& stroke, const QBrush& fill, Figure& figure) const
+    {
+        if (ratio == 1 || stroke.style() == Qt::NoPen) {
+            target.setPen(stroke);
+            target.setBrush(fill);
+            figure(target);
+            return;
+        }
+        if (fill.style() != Qt::NoBrush) {
+            target.setPen(Qt::NoPen);
+            target.setBrush(fill);
+            figure(target);
+        }
+        target.save();
+        target.translate(0.5, 0.5);
+        target.setPen(stroke);
+        target.setBrush(Qt::NoBrush);
+        figure(target);
+        target.restore();
+    }
+
+    // A hatch on a page: the figure's outline filled with the hatch's bands,
+    // over the background colour in opaque mode.
+    void fillWithBands(const QPainterPath& outline)
+    {
+        if (const std::optional<QColor> background = hatchBackground())
+            painter.fillPath(outline, *background);
+        const QPainterPath bands = hatchBands(brush->hatch, outline.boundingRect(), pixelScale);
+        painter.fillPath(bands.intersected(outline), colourOf(brush->colour));
     }
 
     template <typename Figure>
@@ -214,23 +277,22 @@ struct DeviceContext::Impl {
     {
         const int margin = std::max(1, pen->width) + 1;
         QRect area = figureBounds.adjusted(-margin, -margin, margin, margin)
-                         .intersected(QRect(0, 0, device.width(), device.height()));
+                         .intersected(QRect(QPoint(0, 0), size));
         if (clip)
             area = area.intersected(*clip);
         if (area.isEmpty())
             return;
-        QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage mask(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        mask.setDevicePixelRatio(ratio);
         mask.fill(0);
         {
             QPainter maskPainter(&mask);
             maskPainter.setRenderHint(QPainter::Antialiasing, false);
             maskPainter.translate(-area.topLeft());
-            maskPainter.setPen(stroke.style() == Qt::NoPen ? stroke : recoloured(stroke));
-            QBrush maskFill(fill);
-            if (maskFill.style() != Qt::NoBrush)
-                maskFill.setColor(maskColour());
-            maskPainter.setBrush(maskFill);
-            figure(maskPainter);
+            const QPen maskStroke = stroke.style() == Qt::NoPen ? stroke : recoloured(stroke);
+            const QBrush maskFill =
+                fill.style() == Qt::NoBrush ? fill : painterBrush(*brush, maskColour(), std::nullopt);
+            paintFigure(maskPainter, maskStroke, maskFill, figure);
         }
         painter.save();
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -253,7 +315,29 @@ struct DeviceContext::Impl {
     void invertOnce(int x, int y, PixelMask& covered)
     {
         if (covered.add(x, y))
+            flipPixel(x, y);
+    }
+
+    // Flips the pixels fromX..toX of the rows fromY..toY, each as the block
+    // of its device pixels: a band is one pixel wide at any ratio.
+    void flipPixels(int fromX, int toX, int fromY, int toY)
+    {
+        const int left = fromX * ratio, end = (toX + 1) * ratio;
+        for (int deviceY = fromY * ratio, endY = (toY + 1) * ratio; deviceY < endY; ++deviceY) {
+            QRgb* row = reinterpret_cast<QRgb*>(pixels + deviceY * bytesPerLine);
+            for (int deviceX = left; deviceX < end; ++deviceX)
+                row[deviceX] ^= flipBits;
+        }
+    }
+
+    // One pixel of a band: the hot path of a band's move, at ratio 1 one
+    // device pixel.
+    void flipPixel(int x, int y)
+    {
+        if (ratio == 1)
             reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
+        else
+            flipPixels(x, x, y, y);
     }
 
     void beginDirectInversion()
@@ -269,7 +353,7 @@ struct DeviceContext::Impl {
     // The rectangle the pixels may be flipped in: the device and the clip.
     QRect writableArea() const
     {
-        const QRect deviceArea(0, 0, device.width(), device.height());
+        const QRect deviceArea(QPoint(0, 0), size);
         return clip ? deviceArea.intersected(*clip) : deviceArea;
     }
 
@@ -277,9 +361,9 @@ struct DeviceContext::Impl {
     {
         if (y < area.top() || y > area.bottom())
             return;
-        QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
-        for (int x = std::max(fromX, area.left()), last = std::min(toX, area.right()); x <= last; ++x)
-            row[x] ^= flipBits;
+        const int first = std::max(fromX, area.left()), last = std::min(toX, area.right());
+        if (first <= last)
+            flipPixels(first, last, y, y);
     }
 
     void invertColumn(int x, int fromY, int toY, const QRect& area)
@@ -287,7 +371,7 @@ struct DeviceContext::Impl {
         if (x < area.left() || x > area.right())
             return;
         for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
-            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
+            flipPixel(x, y);
     }
 
     // A closed axis-parallel rectangle (a box band) whose sides meet only at
@@ -323,14 +407,14 @@ struct DeviceContext::Impl {
         // Drawing happens on the GUI thread only.
         static PixelMask scratch;
         static std::vector<DevicePoint> flipped;
-        if (scratch.width() != device.width() || scratch.height() != device.height())
-            scratch.reset(device.width(), device.height());
+        if (scratch.width() != size.width() || scratch.height() != size.height())
+            scratch.reset(size.width(), size.height());
         beginDirectInversion();
         const QRect area = writableArea();
         for (std::size_t i = 1; i < points.size(); ++i)
             forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) {
                 if (scratch.add(x, y)) {
-                    reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
+                    flipPixel(x, y);
                     flipped.push_back(DevicePoint{x, y});
                 }
             });
@@ -355,7 +439,7 @@ struct DeviceContext::Impl {
 
     bool insideClip(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= device.width() || y >= device.height())
+        if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
             return false;
         return !clip || clip->contains(x, y);
     }
@@ -618,8 +702,18 @@ void DeviceContext::polygon(std::span<const DevicePoint> points)
     const QPoint* qtPoints = Impl::toQPoints(points);
     const int count = int(points.size());
     d->refreshPainterState();
-    d->drawFigure([&] { return boundsOf(points); }, d->qtBrush,
-                  [&](QPainter& painter) { painter.drawPolygon(qtPoints, count, Qt::OddEvenFill); });
+    const auto bounds = [&] { return boundsOf(points); };
+    const auto figure = [&](QPainter& painter) { painter.drawPolygon(qtPoints, count, Qt::OddEvenFill); };
+    if (!d->fillsWithBands()) {
+        d->drawFigure(bounds, d->qtBrush, figure);
+        return;
+    }
+    QPainterPath outline;
+    outline.setFillRule(Qt::OddEvenFill);
+    outline.addPolygon(QPolygonF(QPolygon(QList<QPoint>(qtPoints, qtPoints + count))));
+    outline.closeSubpath();
+    d->fillWithBands(outline);
+    d->drawFigure(bounds, Qt::NoBrush, figure);
 }
 
 void DeviceContext::fillRect(const DeviceRect& rect)
@@ -629,6 +723,12 @@ void DeviceContext::fillRect(const DeviceRect& rect)
     d->refreshPainterState();
     const QRect area = toQRect(rect);
     const QBrush& fill = d->qtBrush;
+    if (d->fillsWithBands()) {
+        QPainterPath outline;
+        outline.addRect(area);
+        d->fillWithBands(outline);
+        return;
+    }
     if (d->rasterOp == RasterOp::CopyPen) {
         d->painter.fillRect(area, fill);
         return;
@@ -728,7 +828,9 @@ ColourRef DeviceContext::getPixel(int x, int y) const
 {
     if (!d->image || !d->insideClip(x, y))
         return kInvalidColour;
-    const QRgb pixel = std::as_const(*d->image).pixel(x, y);
+    // A pixel's block is all one colour but where a text's edge crosses it;
+    // its first device pixel answers for it.
+    const QRgb pixel = std::as_const(*d->image).pixel(x * d->ratio, y * d->ratio);
     return rgbColour(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
@@ -738,12 +840,18 @@ ColourRef DeviceContext::resolve(ColourRef colour) const
     return rgbColour(shown.red(), shown.green(), shown.blue());
 }
 
+void DeviceContext::setPixelScale(double units)
+{
+    d->pixelScale = units > 0 ? units : 1;
+    d->penStale = d->brushStale = true;
+}
+
 int DeviceContext::width() const
 {
-    return d->device.width();
+    return d->size.width();
 }
 
 int DeviceContext::height() const
 {
-    return d->device.height();
+    return d->size.height();
 }

@@ -19,6 +19,13 @@ class QPaintDevice;
 // returns what was selected before so the caller can put it back. Colours may
 // be palette indices, resolved against the selected palette when drawing.
 // Lines and fills are not anti-aliased.
+//
+// Coordinates are in the context's pixels. On an image with a device pixel
+// ratio (a framebuffer made for a HiDPI screen; a whole number) each pixel
+// is a ratio by ratio block of the image's pixels: figures and text are
+// drawn at the image's resolution, while pixels are set, read and inverted
+// as whole blocks, and a line one pixel wide covers whole blocks as it
+// covers its pixels at ratio 1.
 class DeviceContext {
 public:
     explicit DeviceContext(QPaintDevice& device);
@@ -96,6 +103,13 @@ public:
     // The explicit colour that `colour` stands for under the selected palette.
     ColourRef resolve(ColourRef colour) const;
 
+    // Pen widths (with their dashes) and the spacing of hatches are in
+    // screen pixels; on a page one screen pixel is `units` of the page's
+    // units, so that the page looks like the screen. 1 on the screen; only
+    // there does a pen of width 1 or less draw exactly one device pixel wide.
+    void setPixelScale(double units);
+
+    // The size in the context's pixels.
     int width() const;
     int height() const;
 

@@ -91,7 +91,7 @@ enum class RasterOp { CopyPen, Invert, Contrast };
 
 struct Pen {
     int style = PenStyle::Solid;
-    int width = 1; // device pixels; 0 and below draw one pixel wide
+    int width = 1; // screen pixels; 0 and below draw one pixel wide
     ColourRef colour = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 View::View(QWidget* parent)
@@ -33,8 +36,23 @@ void View::framebufferChanged(const QRect& rect)
 void View::holdPasses(bool held)
 {
     m_passesHeld = held;
-    if (!held && (m_passDue || m_framebuffer.size() != size().expandedTo(QSize(1, 1))))
+    if (!held && (m_passDue || !framebufferFits()))
         update();
+}
+
+int View::framebufferRatio() const
+{
+    // A pixel must be a whole block of device pixels, for the pixel routines
+    // and the rubber bands; a screen between (1.25, 1.5) gets the next whole
+    // ratio, which the copy to the screen scales down.
+    return std::max(1, int(std::ceil(devicePixelRatio())));
+}
+
+bool View::framebufferFits() const
+{
+    const int ratio = framebufferRatio();
+    return m_framebuffer.size() == size().expandedTo(QSize(1, 1)) * ratio
+        && m_framebuffer.devicePixelRatio() == ratio;
 }
 
 const QImage& View::currentFramebuffer()
@@ -47,9 +65,10 @@ void View::renderIfDue()
 {
     if (m_passesHeld && !m_framebuffer.isNull())
         return;
-    const QSize client = size().expandedTo(QSize(1, 1));
-    if (m_framebuffer.size() != client) {
-        m_framebuffer = QImage(client, QImage::Format_RGB32);
+    if (!framebufferFits()) {
+        const int ratio = framebufferRatio();
+        m_framebuffer = QImage(size().expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+        m_framebuffer.setDevicePixelRatio(ratio);
         m_framebuffer.fill(Qt::white);
         m_passDue = true;
     }
@@ -66,15 +85,20 @@ void View::paintEvent(QPaintEvent* event)
     renderIfDue();
     {
         QPainter painter(this);
-        painter.drawImage(event->rect(), m_framebuffer, event->rect());
-        paintBeyondFramebuffer(painter, event->rect());
+        const QRect rect = event->rect();
+        const qreal ratio = m_framebuffer.devicePixelRatio();
+        // At the screen's own ratio this is a copy, pixel for pixel.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != devicePixelRatio());
+        painter.drawImage(QRectF(rect), m_framebuffer, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        paintBeyondFramebuffer(painter, rect);
     }
     painted();
 }
 
 void View::paintBeyondFramebuffer(QPainter& painter, const QRect& rect)
 {
-    const QRegion beyond = QRegion(rect).subtracted(QRegion(m_framebuffer.rect()));
+    const QRect framebufferArea(QPoint(0, 0), m_framebuffer.deviceIndependentSize().toSize());
+    const QRegion beyond = QRegion(rect).subtracted(QRegion(framebufferArea));
     for (const QRect& part : beyond)
         painter.fillRect(part, Qt::white);
 }

@@ -8,7 +8,9 @@ namespace platform {
 // The view that fills the main window's client area. It keeps a framebuffer
 // image of that area: a drawing pass renders into it only when the view was
 // invalidated or resized; immediate drawing (cursors, pixels) goes straight
-// into it; painting copies it to the screen.
+// into it; painting copies it to the screen. The framebuffer has the
+// screen's resolution: its device pixel ratio is the screen's (rounded up to
+// a whole number), while its coordinates, like the view's, are logical.
 class View : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ public:
     bool passesHeld() const { return m_passesHeld; }
 
     // Brings the framebuffer up to date (running a pass if one is due) and
-    // returns it.
+    // returns it: the view's size times its device pixel ratio.
     const QImage& currentFramebuffer();
     QImage& framebuffer() { return m_framebuffer; }
 
@@ -49,6 +51,10 @@ protected:
 
 private:
     void renderIfDue();
+    // Device pixels of the framebuffer each way for one logical pixel.
+    int framebufferRatio() const;
+    // The framebuffer has the view's size and the screen's ratio.
+    bool framebufferFits() const;
 
     // The part of the widget the framebuffer does not reach while passes are
     // held after the widget grew.

@@ -1,24 +1,20 @@
 #include "shell/EkAPIApp.h"
 
-#include "gks/DisplayPasses.h"
 #include "platform/Automation.h"
-#include "platform/DeviceContext.h"
 #include "platform/FileDialog.h"
 #include "platform/ModalRun.h"
-#include "platform/SaveFileCommit.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIView.h"
 #include "shell/MainFrm.h"
 #include "shell/MenuTables.h"
+#include "shell/PictureFiles.h"
 #include "shell/ShellMessages.h"
 #include "shell/UserCalls.h"
 
 #include <QPageSetupDialog>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace shell {
 
@@ -165,38 +161,9 @@ void CEkAPIApp::documentChanged()
     m_frame->updateRecentFiles(m_document.recentFiles());
 }
 
-bool CEkAPIApp::printOn(QPagedPaintDevice& device)
+QString CEkAPIApp::printToFile(const QString& path)
 {
-    DeviceContext dc(device);
-    if (!dc.isActive())
-        return false;
-    gks::PrintDisplay(dc, *m_view, 0, 0, device.width(), device.height());
-    return true;
-}
-
-QString CEkAPIApp::printToPdf(const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool printed = false;
-    {
-        // The writer finishes the PDF (its trailer) when it goes out of scope.
-        QPdfWriter writer(&file);
-        writer.setTitle(m_document.title());
-        writer.setCreator(QStringLiteral("EkAPI"));
-        printed = printOn(writer);
-    }
-    if (!printed) {
-        file.cancelWriting();
-        return QStringLiteral("the PDF could not be started");
-    }
-    // A write that failed on the way (a full disk, the file-size limit)
-    // leaves the old file as it was.
-    QString reason;
-    if (!platform::commitSaveFile(file, reason))
-        return reason;
-    return {};
+    return writePrint(*m_view, m_document.title(), path);
 }
 
 void CEkAPIApp::printWithDialog()
@@ -213,7 +180,7 @@ void CEkAPIApp::printWithDialog()
         recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
         if (!path)
             return;
-        if (const QString problem = printToPdf(*path); !problem.isEmpty())
+        if (const QString problem = printToFile(*path); !problem.isEmpty())
             showShellError(QStringLiteral("Cannot print to %1.\n%2").arg(*path, problem));
         return;
     }
@@ -223,7 +190,7 @@ void CEkAPIApp::printWithDialog()
     if (!accepted)
         return;
     QPrinter& printer = sharedPrinter();
-    if (!printOn(printer) || printer.printerState() == QPrinter::Error) {
+    if (!printPage(*m_view, printer, printer.width(), printer.height()) || printer.printerState() == QPrinter::Error) {
         const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         showShellError(QStringLiteral("Cannot print to %1.").arg(target));
     }

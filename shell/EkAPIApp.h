@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class QPagedPaintDevice;
-
 namespace shell {
 
 class CMainFrame;
@@ -34,10 +32,11 @@ public:
 
     void onCommand(int commandId);
 
-    // Prints the display to a PDF file, without a dialog. The PDF is written
-    // to a temporary file that replaces `path` only when all of it was
-    // written. Returns why printing failed, or an empty text.
-    QString printToPdf(const QString& path);
+    // Prints the display to a PDF file, or an SVG file when the name ends in
+    // .svg, without a dialog. The file is written to a temporary file that
+    // replaces `path` only when all of it was written. Returns why printing
+    // failed, or an empty text.
+    QString printToFile(const QString& path);
 
     bool openDocument(const QString& path);
     bool saveDocumentAs(const QString& path);
@@ -56,8 +55,6 @@ private:
     void newDocument();
     void printWithDialog();
     void printSetup();
-    // False when drawing could not begin on the device.
-    bool printOn(QPagedPaintDevice& device);
     void documentChanged();
 
     std::unique_ptr<CMainFrame> m_frame;

@@ -169,7 +169,7 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
     if (!app.initInstance(document))
         return app.exitInstance(kExitFailure);
     const QString pdf = pdfBeside(document);
-    const QString problem = app.printToPdf(pdf);
+    const QString problem = app.printToFile(pdf);
     if (!problem.isEmpty())
         qCWarning(platform::lcRun, "cannot print to %s: %s", qUtf8Printable(pdf), qUtf8Printable(problem));
     return app.exitInstance(problem.isEmpty() ? kExitSuccess : kExitFailure);

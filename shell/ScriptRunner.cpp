@@ -5,17 +5,16 @@
 #include "platform/InputWait.h"
 #include "platform/Menu.h"
 #include "platform/ModalRun.h"
-#include "platform/SaveFileCommit.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
 #include "shell/MainFrm.h"
 #include "shell/MenuTables.h"
+#include "shell/PictureFiles.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -49,25 +48,6 @@ QString withoutAmpersands(QString label)
 }
 
 const QString kUsage = QStringLiteral("wrong arguments for \"%1\"");
-
-// Writes the image as a PNG file through a temporary file, so that a full
-// disk or the file-size limit leaves no cut or empty picture behind as if it
-// were the whole. Returns why it could not, or an empty text.
-QString savePngWhole(const QImage& image, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!image.save(&file, "PNG")) {
-        const QString problem =
-            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture could not be written");
-        file.cancelWriting();
-        return problem;
-    }
-    QString problem;
-    platform::commitSaveFile(file, problem);
-    return problem;
-}
 
 } // namespace
 
@@ -289,9 +269,9 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
     } else if (what == QLatin1String("print") && args.size() == 2) {
         if (path.isEmpty())
             return needsName;
-        const QString pdf = QFileInfo(path).absoluteFilePath();
-        if (const QString problem = m_app.printToPdf(pdf); !problem.isEmpty())
-            return QStringLiteral("cannot print to %1: %2").arg(pdf, problem);
+        const QString output = QFileInfo(path).absoluteFilePath();
+        if (const QString problem = m_app.printToFile(output); !problem.isEmpty())
+            return QStringLiteral("cannot print to %1: %2").arg(output, problem);
     } else if (what == QLatin1String("exit") && args.size() == 1) {
         m_finished = true;
         Automation::instance().setScriptOver(true);
@@ -472,10 +452,7 @@ QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
 {
     if (args.size() != 1)
         return kUsage.arg(QStringLiteral("snapshot"));
-    // What the screen shows at this line: a drawing pass that is due runs
-    // now, and a rubber band that is up is already in the framebuffer.
-    const QImage& image = m_app.view()->currentFramebuffer();
-    if (const QString problem = savePngWhole(image, args[0].text); !problem.isEmpty())
+    if (const QString problem = writeSnapshot(*m_app.view(), args[0].text); !problem.isEmpty())
         return QStringLiteral("cannot write %1: %2").arg(args[0].text, problem);
     return {};
 }

@@ -3,11 +3,12 @@
 set -euo pipefail
 packages=(
   cmake g++ gfortran make pkg-config python3
-  qt6-base-dev libgl-dev libdw-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libdw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-symbola fonts-dejavu-core
-  # the tests: user programs built with LLVM Flang too, and the Debian package
-  flang-19 dpkg-dev
+  # the tests: user programs built with LLVM Flang too, the Debian package,
+  # and printed pages rasterised to compare with the screen
+  flang-19 dpkg-dev poppler-utils
 )
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi

@@ -1,0 +1,130 @@
+#include "shell/PictureFiles.h"
+
+#include "gks/DisplayPasses.h"
+#include "platform/DeviceContext.h"
+#include "platform/SaveFileCommit.h"
+#include "platform/SvgPaintDevice.h"
+#include "shell/EkAPIView.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace shell {
+
+namespace {
+
+// An SVG snapshot has the view's size at 96 pixels an inch and keeps its
+// points to an eighth of a pixel, as smooth as a print.
+constexpr int kScreenResolution = 96;
+constexpr int kSvgUnitsPerPixel = 8;
+
+bool namesSvg(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+// Writes the file through a temporary file, so that a full disk or the
+// file-size limit leaves no cut file behind as if it were the whole:
+// `write` fills the file and says why it could not.
+QString writeWhole(const QString& path, const std::function<QString(QSaveFile&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (const QString problem = write(file); !problem.isEmpty()) {
+        file.cancelWriting();
+        return problem;
+    }
+    QString problem;
+    platform::commitSaveFile(file, problem);
+    return problem;
+}
+
+QString writePng(const QImage& image, QSaveFile& file)
+{
+    if (image.save(&file, "PNG"))
+        return {};
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QStringLiteral("the picture could not be written");
+}
+
+QString writePdf(CEkAPIView& view, const QString& title, QSaveFile& file)
+{
+    // The writer finishes the PDF (its trailer) when it goes out of scope.
+    QPdfWriter writer(&file);
+    writer.setPageLayout(printedPage());
+    writer.setResolution(kPrintResolution);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("EkAPI"));
+    if (!printPage(view, writer, writer.width(), writer.height()))
+        return QStringLiteral("the PDF could not be started");
+    return {};
+}
+
+// The print pass on a drawing of `drawing` units, placed as `picture` says.
+QString writeSvg(CEkAPIView& view, const platform::SvgPicture& picture, QSize drawing, QSaveFile& file)
+{
+    // The generator writes the file when the drawing ends.
+    platform::SvgPaintDevice svg(file, picture);
+    if (!printPage(view, svg, drawing.width(), drawing.height()))
+        return QStringLiteral("the SVG could not be started");
+    return {};
+}
+
+QString writeSvgPage(CEkAPIView& view, const QString& title, QSaveFile& file)
+{
+    const QPageLayout page = printedPage();
+    const QRect whole = page.fullRectPixels(kPrintResolution);
+    const QRect printable = page.paintRectPixels(kPrintResolution);
+    // The drawing begins at the margin, as on the PDF's page.
+    const platform::SvgPicture picture{whole.size(), QRectF(-printable.topLeft(), whole.size()), kPrintResolution,
+                                       title};
+    return writeSvg(view, picture, printable.size(), file);
+}
+
+QString writeSvgSnapshot(CEkAPIView& view, QSaveFile& file)
+{
+    const QSize drawing = view.size() * kSvgUnitsPerPixel;
+    const platform::SvgPicture picture{drawing, QRectF(QPointF(0, 0), drawing),
+                                       kScreenResolution * kSvgUnitsPerPixel, view.window()->windowTitle()};
+    return writeSvg(view, picture, drawing, file);
+}
+
+} // namespace
+
+QString writeSnapshot(CEkAPIView& view, const QString& path)
+{
+    if (namesSvg(path))
+        return writeWhole(path, [&](QSaveFile& file) { return writeSvgSnapshot(view, file); });
+    // What the screen shows at this moment: a drawing pass that is due runs
+    // now, and a rubber band that is up is already in the framebuffer.
+    const QImage& image = view.currentFramebuffer();
+    return writeWhole(path, [&](QSaveFile& file) { return writePng(image, file); });
+}
+
+QString writePrint(CEkAPIView& view, const QString& title, const QString& path)
+{
+    if (namesSvg(path))
+        return writeWhole(path, [&](QSaveFile& file) { return writeSvgPage(view, title, file); });
+    return writeWhole(path, [&](QSaveFile& file) { return writePdf(view, title, file); });
+}
+
+QPageLayout printedPage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
+
+bool printPage(CEkAPIView& view, QPaintDevice& page, int width, int height)
+{
+    DeviceContext dc(page);
+    if (!dc.isActive())
+        return false;
+    gks::PrintDisplay(dc, view, 0, 0, width, height);
+    return true;
+}
+
+} // namespace shell
