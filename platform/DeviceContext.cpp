@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace platform::gdi {
+
 Font::Font(LogicalFont logical, std::unique_ptr<Realisation> realisation)
     : m_logical(std::move(logical))
     , m_realisation(std::move(realisation))
@@ -855,3 +857,5 @@ int DeviceContext::height() const
 {
     return d->size.height();
 }
+
+} // namespace platform::gdi
