@@ -3,8 +3,7 @@
 #include "platform/CallerText.h"
 #include "platform/FontMapper.h"
 #include "platform/HatchFill.h"
-#include "platform/PixelLine.h"
-#include "platform/PixelMask.h"
+#include "platform/PixelInversion.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -90,6 +89,8 @@ struct DeviceContext::Impl {
         , painter(&paintDevice)
     {
         painter.setRenderHint(QPainter::Antialiasing, false);
+        if (image)
+            inversion.emplace(*image, ratio);
     }
 
     QPaintDevice& device;
@@ -104,6 +105,7 @@ struct DeviceContext::Impl {
     // given in screen pixels, so that a page looks like the screen.
     qreal pixelScale = 1;
     QPainter painter;
+    std::optional<PixelInversion> inversion; // on an image only
 
     PenRef pen = DeviceContext::createPen(PenStyle::Solid, 1, rgbColour(0, 0, 0));
     BrushRef brush = DeviceContext::createSolidBrush(rgbColour(255, 255, 255));
@@ -303,54 +305,12 @@ struct DeviceContext::Impl {
     }
 
     // Rubber bands are one-pixel lines in invert mode on the framebuffer:
-    // those flip the image's pixels directly, at a cost that follows the
-    // length of the lines and not the area they span.
+    // those flip the image's pixels directly (PixelInversion).
     bool invertsPixelsDirectly() const
     {
-        return rasterOp != RasterOp::CopyPen && image
-            && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32)
-            && pen->style == PenStyle::Solid && pen->width <= 1;
+        return rasterOp != RasterOp::CopyPen && inversion && inversion->canFlip() && pen->style == PenStyle::Solid
+            && pen->width <= 1;
     }
-
-    // Flips the pixel (in the writable area) unless `covered` holds it
-    // already (it is added otherwise).
-    void invertOnce(int x, int y, PixelMask& covered)
-    {
-        if (covered.add(x, y))
-            flipPixel(x, y);
-    }
-
-    // Flips the pixels fromX..toX of the rows fromY..toY, each as the block
-    // of its device pixels: a band is one pixel wide at any ratio.
-    void flipPixels(int fromX, int toX, int fromY, int toY)
-    {
-        const int left = fromX * ratio, end = (toX + 1) * ratio;
-        for (int deviceY = fromY * ratio, endY = (toY + 1) * ratio; deviceY < endY; ++deviceY) {
-            QRgb* row = reinterpret_cast<QRgb*>(pixels + deviceY * bytesPerLine);
-            for (int deviceX = left; deviceX < end; ++deviceX)
-                row[deviceX] ^= flipBits;
-        }
-    }
-
-    // One pixel of a band: the hot path of a band's move, at ratio 1 one
-    // device pixel.
-    void flipPixel(int x, int y)
-    {
-        if (ratio == 1)
-            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
-        else
-            flipPixels(x, x, y, y);
-    }
-
-    void beginDirectInversion()
-    {
-        pixels = image->bits();
-        bytesPerLine = image->bytesPerLine();
-        flipBits = flipBitsOf(rasterOp);
-    }
-
-    // The bits of a pixel that the raster operation flips.
-    static QRgb flipBitsOf(RasterOp op) { return op == RasterOp::Contrast ? 0x00C0C0C0u : 0x00FFFFFFu; }
 
     // The rectangle the pixels may be flipped in: the device and the clip.
     QRect writableArea() const
@@ -359,79 +319,9 @@ struct DeviceContext::Impl {
         return clip ? deviceArea.intersected(*clip) : deviceArea;
     }
 
-    void invertRow(int y, int fromX, int toX, const QRect& area)
-    {
-        if (y < area.top() || y > area.bottom())
-            return;
-        const int first = std::max(fromX, area.left()), last = std::min(toX, area.right());
-        if (first <= last)
-            flipPixels(first, last, y, y);
-    }
-
-    void invertColumn(int x, int fromY, int toY, const QRect& area)
-    {
-        if (x < area.left() || x > area.right())
-            return;
-        for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
-            flipPixel(x, y);
-    }
-
-    // A closed axis-parallel rectangle (a box band) whose sides meet only at
-    // its four corners: each side is inverted once, corners with the rows,
-    // without a mask. False for any other figure.
-    bool invertedAsFrame(std::span<const DevicePoint> p)
-    {
-        if (p.size() != 5 || p[4] != p[0])
-            return false;
-        const bool sidesVerticalFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-        const bool sidesHorizontalFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-        if (!sidesVerticalFirst && !sidesHorizontalFirst)
-            return false;
-        const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
-        const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
-        if (left == right || top == bottom)
-            return false; // sides on top of each other
-        const QRect area = writableArea();
-        beginDirectInversion();
-        invertRow(top, left, right, area);
-        invertRow(bottom, left, right, area);
-        invertColumn(left, top + 1, bottom - 1, area);
-        invertColumn(right, top + 1, bottom - 1, area);
-        return true;
-    }
-
-    // Each pixel of the lines through `points` is flipped once, where
-    // strokes meet or cross as well.
-    void invertThinPolyline(std::span<const DevicePoint> points)
-    {
-        if (invertedAsFrame(points))
-            return;
-        // Drawing happens on the GUI thread only.
-        static PixelMask scratch;
-        static std::vector<DevicePoint> flipped;
-        if (scratch.width() != size.width() || scratch.height() != size.height())
-            scratch.reset(size.width(), size.height());
-        beginDirectInversion();
-        const QRect area = writableArea();
-        for (std::size_t i = 1; i < points.size(); ++i)
-            forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) {
-                if (scratch.add(x, y)) {
-                    flipPixel(x, y);
-                    flipped.push_back(DevicePoint{x, y});
-                }
-            });
-        for (const DevicePoint& p : flipped)
-            scratch.remove(p.x, p.y);
-        flipped.clear();
-    }
-
-    uchar* pixels = nullptr;
-    qsizetype bytesPerLine = 0;
-    QRgb flipBits = 0x00FFFFFFu;
-
     // The colour of a mask pixel: XORed into the image, it flips the bits
     // the raster operation flips.
-    QColor maskColour() const { return QColor::fromRgb(flipBitsOf(rasterOp)); }
+    QColor maskColour() const { return QColor::fromRgb(PixelInversion::flipBitsOf(rasterOp)); }
 
     QPen recoloured(QPen p) const
     {
@@ -674,7 +564,7 @@ void DeviceContext::lineTo(int x, int y)
     const QPoint from = d->current, to(x, y);
     if (d->invertsPixelsDirectly()) {
         const DevicePoint ends[2] = {{from.x(), from.y()}, {x, y}};
-        d->invertThinPolyline(ends);
+        d->inversion->invertPolyline(ends, d->rasterOp, d->writableArea());
         d->current = to;
         return;
     }
@@ -688,7 +578,7 @@ void DeviceContext::polyline(std::span<const DevicePoint> points)
     if (points.size() < 2)
         return;
     if (d->invertsPixelsDirectly()) {
-        d->invertThinPolyline(points);
+        d->inversion->invertPolyline(points, d->rasterOp, d->writableArea());
         return;
     }
     const QPoint* qtPoints = Impl::toQPoints(points);
@@ -810,8 +700,7 @@ void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask&
 {
     if (!d->invertsPixelsDirectly())
         return;
-    d->beginDirectInversion();
-    forEachLinePixel(from, to, d->writableArea(), [&](int x, int y) { d->invertOnce(x, y, covered); });
+    d->inversion->invertUncovered(from, to, covered, d->rasterOp, d->writableArea());
 }
 
 ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)
