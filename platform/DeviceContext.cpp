@@ -1,16 +1,20 @@
+// The device context's drawing state over QPainter: the selected objects
+// and modes, turned into painter state when a figure is drawn; lines,
+// polygons and fills, painted or inverted; pixels set and read; the device
+// pixel ratio and the page's scale. Two jobs with state of their own live
+// beside it: flipping a band's pixels (PixelInversion) and text
+// (TextShaping).
 #include "platform/DeviceContext.h"
 
-#include "platform/CallerText.h"
 #include "platform/FontMapper.h"
 #include "platform/HatchFill.h"
 #include "platform/PixelInversion.h"
+#include "platform/TextShaping.h"
 
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintDevice>
-#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
@@ -106,6 +110,7 @@ struct DeviceContext::Impl {
     qreal pixelScale = 1;
     QPainter painter;
     std::optional<PixelInversion> inversion; // on an image only
+    TextShaper text;
 
     PenRef pen = DeviceContext::createPen(PenStyle::Solid, 1, rgbColour(0, 0, 0));
     BrushRef brush = DeviceContext::createSolidBrush(rgbColour(255, 255, 255));
@@ -336,91 +341,13 @@ struct DeviceContext::Impl {
         return !clip || clip->contains(x, y);
     }
 
-    // A text laid out in a font once: markers and labels repeat the same
-    // few strings many times in a pass, and shaping is the dear part.
-    struct ShapedText {
-        FontRef font; // kept alive so its address cannot be taken by another
-        QString text;
-        QList<QGlyphRun> runs;
-        qreal advance = 0;
-        qreal ascent = 0;
-    };
-    ShapedText shaped;
-
-    const ShapedText& shape(const QString& text)
+    // The selection that text is drawn with.
+    TextStyle textStyle() const
     {
-        if (shaped.font == font && shaped.text == text)
-            return shaped;
-        QTextLayout layout(text, font->realisation().font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        shaped = ShapedText{font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
-        return shaped;
-    }
-
-    // Where a shaped text drawn at (x, y) stands, as the text-alignment flags
-    // place it: the left end of its advance and its baseline.
-    struct Placement {
-        double left = 0;
-        double baseline = 0;
-        // What the painter takes as the run's position: the glyph positions
-        // of a layout include its ascent.
-        QPointF runOrigin(const ShapedText& shaped) const { return QPointF(left, baseline - shaped.ascent); }
-    };
-
-    Placement place(int x, int y, const ShapedText& shaped) const
-    {
-        const QFontMetricsF& metrics = font->realisation().metrics;
-        Placement at{double(x), double(y)};
-        const int horizontal = textAlign & TextAlign::HorizontalMask;
-        if (horizontal == TextAlign::Center)
-            at.left -= shaped.advance / 2;
-        else if (horizontal == TextAlign::Right)
-            at.left -= shaped.advance;
-
-        const int vertical = textAlign & TextAlign::VerticalMask;
-        if (vertical == TextAlign::Top)
-            at.baseline += metrics.ascent();
-        else if (vertical == TextAlign::Bottom)
-            at.baseline -= metrics.descent();
-        return at;
-    }
-
-    // The background of a text's character cell, for the opaque mode.
-    void fillTextCell(const Placement& at, const ShapedText& shaped)
-    {
-        const QFontMetricsF& metrics = font->realisation().metrics;
-        const QRectF cell(at.left, at.baseline - metrics.ascent(), shaped.advance,
-                          metrics.ascent() + metrics.descent());
-        painter.fillRect(cell, colourOf(backgroundColour));
-    }
-
-    // Room for the glyph runs of textOutAtEach, kept between calls.
-    std::vector<quint32> runGlyphs;
-    std::vector<QPointF> runPositions;
-
-    bool symbolFace() const { return font && font->realisation().codePage != &ansiCodePage(); }
-
-    // A text face reads the user program's text by the rule for all its
-    // text; a symbol face draws each byte as the symbol that it codes.
-    QString decode(std::string_view text) const
-    {
-        if (!symbolFace())
-            return platform::decodeCallerBytes(text).text;
-        const CodePage& codes = *font->realisation().codePage;
-        QString result;
-        result.reserve(qsizetype(text.size()));
-        for (unsigned char byte : text) {
-            const char32_t c = codes[byte];
-            if (QChar::requiresSurrogates(c)) {
-                result.append(QChar(QChar::highSurrogate(c)));
-                result.append(QChar(QChar::lowSurrogate(c)));
-            } else {
-                result.append(QChar(char16_t(c)));
-            }
-        }
-        return result;
+        std::optional<QColor> cellBackground;
+        if (backgroundMode == BackgroundMode::Opaque)
+            cellBackground = colourOf(backgroundColour);
+        return TextStyle{font, textAlign, colourOf(textColour), cellBackground};
     }
 };
 
@@ -632,12 +559,7 @@ void DeviceContext::fillRect(const DeviceRect& rect)
 std::vector<std::string_view> DeviceContext::characters(std::string_view text)
 {
     d->ensureFont();
-    if (!d->symbolFace())
-        return platform::callerCharacters(text);
-    std::vector<std::string_view> bytes;
-    for (size_t i = 0; i < text.size(); ++i)
-        bytes.push_back(text.substr(i, 1));
-    return bytes;
+    return TextShaper::characters(*d->font, text);
 }
 
 void DeviceContext::textOut(int x, int y, std::string_view text)
@@ -645,14 +567,8 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     if (text.empty())
         return;
     d->ensureFont();
-    const Impl::ShapedText& shaped = d->shape(d->decode(text));
-    const Impl::Placement at = d->place(x, y, shaped);
     d->refreshPainterState();
-    if (d->backgroundMode == BackgroundMode::Opaque)
-        d->fillTextCell(at, shaped);
-    d->painter.setPen(d->colourOf(d->textColour));
-    for (const QGlyphRun& run : shaped.runs)
-        d->painter.drawGlyphRun(at.runOrigin(shaped), run);
+    d->text.draw(d->painter, d->textStyle(), x, y, text);
 }
 
 void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::string_view text)
@@ -660,40 +576,8 @@ void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::stri
     if (text.empty() || points.empty())
         return;
     d->ensureFont();
-    const Impl::ShapedText& shaped = d->shape(d->decode(text));
-    // One run keeps its glyphs in order, so it draws what the texts one by
-    // one draw only when each text is one run and nothing is drawn under its
-    // glyphs (an opaque background cell would cover the text before it).
-    if (shaped.runs.size() != 1 || d->backgroundMode == BackgroundMode::Opaque) {
-        for (const DevicePoint& p : points)
-            textOut(p.x, p.y, text);
-        return;
-    }
     d->refreshPainterState();
-    d->painter.setPen(d->colourOf(d->textColour));
-    const QGlyphRun& run = shaped.runs.front();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> offsets = run.positions();
-    // In slices, so that the room a run needs stays small however many
-    // points there are.
-    constexpr std::size_t kSlicePoints = 1024;
-    for (std::size_t first = 0; first < points.size(); first += kSlicePoints) {
-        const std::span<const DevicePoint> slice = points.subspan(first, std::min(kSlicePoints, points.size() - first));
-        d->runGlyphs.clear();
-        d->runPositions.clear();
-        for (const DevicePoint& p : slice) {
-            // Each glyph where textOut would put it: the painter adds the
-            // run's position to each glyph's, here the origin to the offset.
-            const QPointF origin = d->place(p.x, p.y, shaped).runOrigin(shaped);
-            for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                d->runGlyphs.push_back(glyphs[g]);
-                d->runPositions.push_back(origin + offsets[g]);
-            }
-        }
-        QGlyphRun many(run);
-        many.setRawData(d->runGlyphs.data(), d->runPositions.data(), int(d->runGlyphs.size()));
-        d->painter.drawGlyphRun(QPointF(0, 0), many);
-    }
+    d->text.drawAtEach(d->painter, d->textStyle(), points, text);
 }
 
 void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered)
