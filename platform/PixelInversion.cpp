@@ -33,6 +33,33 @@ QRect reachWithin(std::span<const DevicePoint> points, const QRect& area)
 
 } // namespace
 
+// Flips the pixels fromX..toX of the rows fromY..toY, each as the block of
+// its device pixels: a band is one pixel wide at any ratio.
+inline void PixelInversion::flipPixels(int fromX, int toX, int fromY, int toY)
+{
+    // In locals, which the pixels written cannot alias: the members would be
+    // read again after every pixel.
+    uchar* const pixels = m_pixels;
+    const qsizetype bytesPerLine = m_bytesPerLine;
+    const QRgb flipBits = m_flipBits;
+    const int left = fromX * m_ratio, end = (toX + 1) * m_ratio;
+    for (int deviceY = fromY * m_ratio, endY = (toY + 1) * m_ratio; deviceY < endY; ++deviceY) {
+        QRgb* row = reinterpret_cast<QRgb*>(pixels + deviceY * bytesPerLine);
+        for (int deviceX = left; deviceX < end; ++deviceX)
+            row[deviceX] ^= flipBits;
+    }
+}
+
+// One pixel of a band: the hot path of a band's move, at ratio 1 one device
+// pixel. Both are inline, as every pixel of a band passes through them.
+inline void PixelInversion::flipPixel(int x, int y)
+{
+    if (m_ratio == 1)
+        reinterpret_cast<QRgb*>(m_pixels + y * m_bytesPerLine)[x] ^= m_flipBits;
+    else
+        flipPixels(x, x, y, y);
+}
+
 PixelInversion::PixelInversion(QImage& image, int ratio)
     : m_image(image)
     , m_ratio(ratio)
@@ -132,30 +159,9 @@ void PixelInversion::invertColumn(int x, int fromY, int toY)
 {
     if (x < m_area.left() || x > m_area.right())
         return;
-    for (int y = std::max(fromY, m_area.top()), last = std::min(toY, m_area.bottom()); y <= last; ++y)
-        flipPixel(x, y);
-}
-
-// Flips the pixels fromX..toX of the rows fromY..toY, each as the block of
-// its device pixels: a band is one pixel wide at any ratio.
-void PixelInversion::flipPixels(int fromX, int toX, int fromY, int toY)
-{
-    const int left = fromX * m_ratio, end = (toX + 1) * m_ratio;
-    for (int deviceY = fromY * m_ratio, endY = (toY + 1) * m_ratio; deviceY < endY; ++deviceY) {
-        QRgb* row = reinterpret_cast<QRgb*>(m_pixels + deviceY * m_bytesPerLine);
-        for (int deviceX = left; deviceX < end; ++deviceX)
-            row[deviceX] ^= m_flipBits;
-    }
-}
-
-// One pixel of a band: the hot path of a band's move, at ratio 1 one device
-// pixel.
-void PixelInversion::flipPixel(int x, int y)
-{
-    if (m_ratio == 1)
-        reinterpret_cast<QRgb*>(m_pixels + y * m_bytesPerLine)[x] ^= m_flipBits;
-    else
-        flipPixels(x, x, y, y);
+    const int first = std::max(fromY, m_area.top()), last = std::min(toY, m_area.bottom());
+    if (first <= last)
+        flipPixels(x, x, first, last);
 }
 
 } // namespace platform::gdi
