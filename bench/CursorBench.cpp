@@ -94,6 +94,25 @@ void BM_FixedBoxOfAbsurdSizeMove(benchmark::State& state)
     cursor::SetCursorMode(cursor::NoCursor, nullptr, 0, 1);
 }
 
+// A straight line corner to corner and a circle as tall as the view: bands
+// whose strokes may meet, so their pixels go through the inversion's mask.
+void BM_LargeBandMove(benchmark::State& state)
+{
+    freshView();
+    const bool circle = state.range(0) != 0;
+    cursor::SetCursorMode(circle ? cursor::CircleMode : cursor::LineMode, nullptr, 0, 1);
+    const QPoint start = circle ? QPoint(kWidth / 2, kHeight / 2) : QPoint(2, 2);
+    cursor::CursorLButtonDown(start.x(), start.y());
+    bool far = false;
+    for (auto _ : state) {
+        far = !far;
+        const QPoint end = circle ? QPoint(kWidth / 2 + (far ? 530 : 527), kHeight / 2)
+                                  : QPoint(far ? kWidth - 3 : kWidth - 6, far ? kHeight - 3 : kHeight - 6);
+        cursor::CursorMouseMove(end.x(), end.y());
+    }
+    cursor::SetCursorMode(cursor::NoCursor, nullptr, 0, 1);
+}
+
 void BM_FullViewCopy(benchmark::State& state)
 {
     FullHdView& view = freshView();
@@ -107,6 +126,7 @@ void BM_FullViewCopy(benchmark::State& state)
 BENCHMARK(BM_DigitiseMove)->Arg(100)->Arg(10000)->Arg(100000)->ArgName("points")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoxBandMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixedBoxOfAbsurdSizeMove)->Arg(0)->Arg(1)->ArgName("wide")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargeBandMove)->Arg(0)->Arg(1)->ArgName("circle")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullViewCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace

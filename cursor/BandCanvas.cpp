@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <climits>
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+using platform::gdi::DeviceRect;
+
 namespace cursor {
 
 void BandCanvas::paint(const DeviceRect& changed, const std::function<void(DeviceContext&)>& draw)

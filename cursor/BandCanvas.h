@@ -4,7 +4,9 @@
 
 #include <functional>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace cursor {
 
@@ -17,11 +19,12 @@ public:
     // Runs `draw` on the framebuffer as it stands (no drawing pass first),
     // then has the rectangle `changed` copied to the screen. Does nothing
     // while there is no view or no framebuffer yet.
-    void paint(const DeviceRect& changed, const std::function<void(DeviceContext&)>& draw);
+    void paint(const platform::gdi::DeviceRect& changed,
+               const std::function<void(platform::gdi::DeviceContext&)>& draw);
 };
 
 // The rectangle that holds the points, widened by the pixel a line may
 // reach beyond its ends.
-DeviceRect boundsAround(const DevicePoint* points, std::size_t count);
+platform::gdi::DeviceRect boundsAround(const platform::gdi::DevicePoint* points, std::size_t count);
 
 } // namespace cursor

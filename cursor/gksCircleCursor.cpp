@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+
 namespace cursor {
 
 namespace {

@@ -18,7 +18,7 @@ public:
 
     static constexpr int kVertices = 73; // 0 to 360 degrees in steps of 5
 
-    DevicePoint rim;
+    platform::gdi::DevicePoint rim;
     float cosTable[75] = {};
     float sinTable[75] = {};
 };

@@ -6,6 +6,8 @@
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 
+using platform::gdi::DevicePoint;
+
 namespace cursor {
 
 namespace {

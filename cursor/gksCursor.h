@@ -5,7 +5,9 @@
 
 #include <vector>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace cursor {
 
@@ -23,12 +25,12 @@ public:
     void LButtonUp(BandCanvas* dc, int x, int y);
     void MouseMove(BandCanvas* dc, int x, int y);
 
-    int kind = 0;                     // the mode the cursor was made for
-    std::vector<DevicePoint> points;  // the input so far, in view pixels
-    float radius = 0.0f;              // world radius of a circle input
-    int value = 0;                    // the caller's value in continuous mode
-    int active = 0;                   // 1 while a rubber band is dragged (and shown)
-    int notify = 0;                   // 1: continuous mode; 0: a locator
+    int kind = 0;                                   // the mode the cursor was made for
+    std::vector<platform::gdi::DevicePoint> points; // the input so far, in view pixels
+    float radius = 0.0f;                            // world radius of a circle input
+    int value = 0;                                  // the caller's value in continuous mode
+    int active = 0;                                 // 1 while a rubber band is dragged (and shown)
+    int notify = 0;                                 // 1: continuous mode; 0: a locator
 
 protected:
     // Converts `points` to world coordinates and delivers them: to EKCURSOR
@@ -41,7 +43,7 @@ protected:
     // identical drawing restores every pixel, and the band shows on any
     // background, a mid-grey one included.
     template <typename Figure>
-    static void DrawInverted(DeviceContext& dc, Figure&& figure);
+    static void DrawInverted(platform::gdi::DeviceContext& dc, Figure&& figure);
 };
 
 } // namespace cursor
@@ -51,8 +53,9 @@ protected:
 namespace cursor {
 
 template <typename Figure>
-void gksCursor::DrawInverted(DeviceContext& dc, Figure&& figure)
+void gksCursor::DrawInverted(platform::gdi::DeviceContext& dc, Figure&& figure)
 {
+    using platform::gdi::DeviceContext, platform::gdi::PenRef, platform::gdi::RasterOp;
     const PenRef previousPen = dc.selectPen(DeviceContext::stockWhitePen());
     const RasterOp previousOp = dc.setRasterOp(RasterOp::Contrast);
     figure(dc);

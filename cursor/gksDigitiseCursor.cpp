@@ -2,6 +2,11 @@
 
 #include "cursor/BandCanvas.h"
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+using platform::gdi::DeviceRect;
+using platform::gdi::PixelMask;
+
 namespace cursor {
 
 void gksDigitiseCursor::LButtonDown(BandCanvas* dc, int x, int y)

@@ -27,9 +27,9 @@ public:
     void ShowAgain(BandCanvas* dc);
 
 private:
-    void AddSegment(BandCanvas* dc, DevicePoint from, DevicePoint to);
+    void AddSegment(BandCanvas* dc, platform::gdi::DevicePoint from, platform::gdi::DevicePoint to);
 
-    PixelMask covered; // the band's pixels on the framebuffer
+    platform::gdi::PixelMask covered; // the band's pixels on the framebuffer
 };
 
 } // namespace cursor

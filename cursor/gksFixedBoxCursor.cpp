@@ -2,6 +2,8 @@
 
 #include "gks/GraphicsState.h"
 
+using platform::gdi::DevicePoint;
+
 namespace cursor {
 
 gksFixedBoxCursor::gksFixedBoxCursor(int mode, const float* parameters, int value, int notify)

@@ -2,6 +2,9 @@
 
 #include "cursor/BandCanvas.h"
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+
 namespace cursor {
 
 void gksLineCursor::LButtonDown(BandCanvas* dc, int x, int y)

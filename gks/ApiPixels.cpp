@@ -8,6 +8,11 @@
 
 #include <memory>
 
+using platform::gdi::ColourRef;
+using platform::gdi::DeviceContext;
+using platform::gdi::kInvalidColour;
+using platform::gdi::paletteIndexColour;
+
 using gks::State;
 
 namespace {

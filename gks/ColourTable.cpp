@@ -3,6 +3,13 @@
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
 
+using platform::gdi::ColourRef;
+using platform::gdi::DeviceContext;
+using platform::gdi::PaletteEntry;
+using platform::gdi::paletteIndexColour;
+using platform::gdi::PaletteRef;
+using platform::gdi::rgbColour;
+
 namespace gks {
 
 void ColourTable::Reset()

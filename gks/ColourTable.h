@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -23,16 +25,16 @@ public:
     void Set(int index, float red, float green, float blue);
     static std::uint8_t ComponentByte(float value);
 
-    const Palette& palette() const { return m_palette; }
+    const platform::gdi::Palette& palette() const { return m_palette; }
     // The lowest index whose colour is `colour` (an explicit colour), or -1.
-    int LowestIndexOf(ColourRef colour) const;
+    int LowestIndexOf(platform::gdi::ColourRef colour) const;
 
 private:
-    Palette m_palette;
+    platform::gdi::Palette m_palette;
 };
 
 // Selects a palette made from the table into dc and makes palette entry 0
 // the background colour; returns the palette dc had before.
-PaletteRef RealizeColourTable(DeviceContext& dc, const ColourTable& table);
+platform::gdi::PaletteRef RealizeColourTable(platform::gdi::DeviceContext& dc, const ColourTable& table);
 
 } // namespace gks

@@ -5,6 +5,10 @@
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DeviceRect;
+using platform::gdi::PaletteRef;
+
 namespace gks {
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -16,13 +18,14 @@ void ResetGraphicsDefaults();
 // one draws. What is special about the first paint, calling EKINISTP once it
 // has drawn, belongs to the view. The view hands the flag on all the same,
 // so that the pass keeps the arguments the design gives it.
-void DrawDisplay(DeviceContext& dc, Workstation& view, bool firstPaint);
+void DrawDisplay(platform::gdi::DeviceContext& dc, Workstation& view, bool firstPaint);
 
 // The print pass: draws every segment into the page rectangle (printer device
 // units) of dc, then restores the screen mapping of `view`. Pen widths and
 // hatches scale from the screen's drawing area to the page's, so that the
 // page looks like the screen.
-void PrintDisplay(DeviceContext& dc, Workstation& view, int pageLeft, int pageTop, int pageWidth, int pageHeight);
+void PrintDisplay(platform::gdi::DeviceContext& dc, Workstation& view, int pageLeft, int pageTop, int pageWidth,
+                  int pageHeight);
 
 // The workstation of the last pass, or the one the shell registered at
 // start-up; null before either.

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -16,18 +18,18 @@ class Transformation;
 // force at the object, the caches, and the pass's own room for device
 // points, which objects do not keep between passes.
 struct DrawingPass {
-    DrawingPass(DeviceContext& context, Transformation& passMapping, ResourceCache& caches)
+    DrawingPass(platform::gdi::DeviceContext& context, Transformation& passMapping, ResourceCache& caches)
         : dc(context)
         , mapping(passMapping)
         , cache(caches)
     {
     }
 
-    DeviceContext& dc;
+    platform::gdi::DeviceContext& dc;
     Transformation& mapping;
     ResourceCache& cache;
     // The device points of the line or polygon being drawn.
-    std::vector<DevicePoint> devicePoints;
+    std::vector<platform::gdi::DevicePoint> devicePoints;
     // Markers gathered to be drawn as one glyph run.
     MarkerBatch markers;
 };

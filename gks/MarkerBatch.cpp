@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+using platform::gdi::DeviceContext;
+
 namespace gks {
 
 bool MarkerBatch::Continues(const Key& key) const

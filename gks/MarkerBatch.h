@@ -6,7 +6,9 @@
 #include <span>
 #include <vector>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -37,7 +39,7 @@ public:
     void Add(std::span<const WorldPoint> world, const Transformation& mapping);
     // Draws what is gathered with the font and text colour selected in `dc`
     // (those its markers were started with) and empties the batch.
-    void Flush(DeviceContext& dc);
+    void Flush(platform::gdi::DeviceContext& dc);
 
 private:
     // Bounds the room a batch takes; each flush costs about as much as a few
@@ -46,7 +48,7 @@ private:
 
     Key m_key;
     int m_drop = 0;
-    std::vector<DevicePoint> m_origins;
+    std::vector<platform::gdi::DevicePoint> m_origins;
 };
 
 } // namespace gks

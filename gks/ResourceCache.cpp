@@ -7,6 +7,17 @@
 
 #include <new>
 
+using platform::gdi::BackgroundMode;
+using platform::gdi::BrushRef;
+using platform::gdi::DeviceContext;
+using platform::gdi::FontRef;
+using platform::gdi::LogicalFont;
+using platform::gdi::paletteIndexColour;
+using platform::gdi::PenRef;
+namespace Charset = platform::gdi::Charset;
+namespace HatchStyle = platform::gdi::HatchStyle;
+namespace TextAlign = platform::gdi::TextAlign;
+
 namespace gks {
 
 namespace {

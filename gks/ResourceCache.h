@@ -5,7 +5,9 @@
 #include <optional>
 #include <tuple>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -32,18 +34,18 @@ class ResourceCache {
 public:
     ResourceCache(const Transformation& mapping, const FontTable& fonts);
 
-    void UsePen(DeviceContext& dc, int style, int width, int colour);
-    void UseBrush(DeviceContext& dc, int style, int colour);
+    void UsePen(platform::gdi::DeviceContext& dc, int style, int width, int colour);
+    void UseBrush(platform::gdi::DeviceContext& dc, int style, int colour);
     // Selects the font, text colour and alignment; returns the font's cell
     // height in device pixels.
-    int UseFont(DeviceContext& dc, float height, float widthFactor, int alignH, int alignV, int font, int colour,
-                FontScale scale);
+    int UseFont(platform::gdi::DeviceContext& dc, float height, float widthFactor, int alignH, int alignV, int font,
+                int colour, FontScale scale);
 
     // Start of a pass: forget everything, so the first request makes a fresh
     // object whatever its values.
     void BeginPass();
     // End of a pass: give the context back the objects it had before.
-    void EndPass(DeviceContext& dc);
+    void EndPass(platform::gdi::DeviceContext& dc);
     // Destroy the held objects (closing the graphics system).
     void Release();
 
@@ -65,13 +67,13 @@ private:
     using TextKey = std::tuple<int, int, int>;
 
     std::pair<int, int> FontSize(float height, float widthFactor, FontScale scale) const;
-    LogicalFont FontRequest(int font, int height, int width) const;
+    platform::gdi::LogicalFont FontRequest(int font, int height, int width) const;
 
     const Transformation& m_mapping;
     const FontTable& m_fonts;
-    Entry<PenKey, Pen> m_pen;
-    Entry<BrushKey, Brush> m_brush;
-    Entry<FontKey, Font> m_font;
+    Entry<PenKey, platform::gdi::Pen> m_pen;
+    Entry<BrushKey, platform::gdi::Brush> m_brush;
+    Entry<FontKey, platform::gdi::Font> m_font;
     std::optional<TextKey> m_textKey; // colour and alignment of the font
     CacheCounts m_counts;
 };

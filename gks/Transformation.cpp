@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DeviceRect;
+
 namespace gks {
 
 namespace {

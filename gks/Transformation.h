@@ -7,7 +7,9 @@
 #include <optional>
 #include <utility>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -54,7 +56,8 @@ public:
     // A window or viewport of zero or non-finite extent keeps the previous
     // window-to-viewport coefficients, so the mapping stays finite.
     void ComputeTransformation();
-    void ApplyMapping(DeviceContext& dc, const Limits& newViewport, const Limits& newWindow, int newClipping);
+    void ApplyMapping(platform::gdi::DeviceContext& dc, const Limits& newViewport, const Limits& newWindow,
+                      int newClipping);
     // Fits the drawing area to a rectangle whose right and bottom are the
     // width and height of a client rectangle at origin 0 (so 640 x 480
     // gives 641 x 481). Coefficients follow at the next computation.
@@ -77,14 +80,14 @@ public:
     const Coefficients& coefficients() const { return m_c; }
     std::uint16_t drawingWidth() const { return m_drawingWidth; }
     std::uint16_t drawingHeight() const { return m_drawingHeight; }
-    const std::optional<DeviceRect>& clipRegion() const { return m_clipRegion; }
+    const std::optional<platform::gdi::DeviceRect>& clipRegion() const { return m_clipRegion; }
 
 private:
     Coefficients m_c;
     std::uint16_t m_drawingWidth = 640;
     std::uint16_t m_drawingHeight = 480;
     int m_flipHeight = 479;
-    std::optional<DeviceRect> m_clipRegion;
+    std::optional<platform::gdi::DeviceRect> m_clipRegion;
 };
 
 } // namespace gks

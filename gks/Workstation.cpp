@@ -2,6 +2,8 @@
 
 #include "platform/DeviceContext.h"
 
+using platform::gdi::DeviceContext;
+
 namespace gks {
 
 std::unique_ptr<DeviceContext> Workstation::bandContext()

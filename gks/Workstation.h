@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+namespace platform::gdi {
 class DeviceContext;
+}
 
 namespace gks {
 
@@ -25,14 +27,14 @@ public:
     // A drawing context on the client area's framebuffer for immediate
     // drawing (pixel routines, rubber bands); what it draws reaches the screen
     // at the next paint, without a drawing pass. Destroy it after the call.
-    virtual std::unique_ptr<DeviceContext> clientContext() = 0;
+    virtual std::unique_ptr<platform::gdi::DeviceContext> clientContext() = 0;
 
     // Rubber bands. A drawing context on the framebuffer as it stands: no
     // drawing pass is run first (the cursors draw a band that is up again
     // after every pass), and nothing is shown until showChanged.
-    virtual std::unique_ptr<DeviceContext> bandContext();
+    virtual std::unique_ptr<platform::gdi::DeviceContext> bandContext();
     // Copies the rectangle of the framebuffer to the screen, without a pass.
-    virtual void showChanged(const DeviceRect&) { }
+    virtual void showChanged(const platform::gdi::DeviceRect&) { }
     // The cross-hair cursor's mouse shape over the view, or the ordinary one.
     virtual void showCrossCursor(bool on) { (void)on; }
     // Runs a private loop that passes on only mouse input over the view (to

@@ -5,6 +5,8 @@
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
 
+using platform::gdi::DevicePoint;
+
 void gksLine::Record::SetPen(int style, int width, int colour)
 {
     penStyle = style;

@@ -43,9 +43,9 @@ public:
     // consecutive points on the same pixel collapse to one, and the last point
     // is repeated until `minPoints` are appended.
     static void Recompute(std::span<const gks::WorldPoint> world, const gks::Transformation& mapping, int minPoints,
-                          std::vector<DevicePoint>& devicePoints);
+                          std::vector<platform::gdi::DevicePoint>& devicePoints);
 
-    std::vector<DevicePoint> devicePoints;
+    std::vector<platform::gdi::DevicePoint> devicePoints;
     std::vector<float> xs;
     std::vector<float> ys;
     int count;

@@ -4,6 +4,8 @@
 #include "gks/FontTable.h"
 #include "gks/ResourceCache.h"
 
+namespace PenStyle = platform::gdi::PenStyle;
+
 namespace {
 constexpr int kCentred = 2;
 constexpr int kBaseline = 4;

@@ -25,7 +25,10 @@ public:
     static constexpr int kPenWidth = 1;
 
     // The pen style of the edge that an edge flag asks for.
-    static int EdgeStyle(int edge) { return edge != 0 ? PenStyle::Solid : PenStyle::Null; }
+    static int EdgeStyle(int edge)
+    {
+        return edge != 0 ? platform::gdi::PenStyle::Solid : platform::gdi::PenStyle::Null;
+    }
 
     gksPolygon(const Record& record, const gks::Transformation& mapping);
 

@@ -5,6 +5,9 @@
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+
 namespace {
 constexpr int kVerticalPath = 3;
 }

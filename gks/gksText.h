@@ -44,9 +44,9 @@ public:
     gksText(const Record& record, const gks::Transformation& mapping);
 
     // The device point of the world reference point.
-    static DevicePoint Recompute(float x, float y, const gks::Transformation& mapping);
+    static platform::gdi::DevicePoint Recompute(float x, float y, const gks::Transformation& mapping);
 
-    DevicePoint devicePosition;
+    platform::gdi::DevicePoint devicePosition;
     float worldX;
     float worldY;
     std::string text;

@@ -1,5 +1,7 @@
 #include "platform/CodePages.h"
 
+namespace platform::gdi {
+
 // Windows-1252: Latin-1 except for 0x80..0x9F, which hold typographic
 // characters; the five codes it leaves unassigned stand for themselves.
 const CodePage& ansiCodePage()
@@ -20,3 +22,5 @@ const CodePage& ansiCodePage()
     }();
     return table;
 }
+
+} // namespace platform::gdi

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace platform::gdi {
+
 // 8-bit code pages as Unicode tables, indexed by code. User programs hand us
 // 8-bit text; which characters it stands for depends on the font it is drawn
 // with: Windows ANSI for text fonts, the Wingdings or Symbol layout for
@@ -11,3 +13,5 @@ using CodePage = std::array<char32_t, 256>;
 const CodePage& ansiCodePage();
 const CodePage& wingdingsCodePage();
 const CodePage& symbolCodePage();
+
+} // namespace platform::gdi

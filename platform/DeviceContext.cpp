@@ -1,22 +1,27 @@
+// The device context's drawing state over QPainter: the selected objects
+// and modes, turned into painter state when a figure is drawn; lines,
+// polygons and fills, painted or inverted; pixels set and read; the device
+// pixel ratio and the page's scale. Two jobs with state of their own live
+// beside it: flipping a band's pixels (PixelInversion) and text
+// (TextShaping).
 #include "platform/DeviceContext.h"
 
-#include "platform/CallerText.h"
 #include "platform/FontMapper.h"
 #include "platform/HatchFill.h"
-#include "platform/PixelLine.h"
-#include "platform/PixelMask.h"
+#include "platform/PixelInversion.h"
+#include "platform/TextShaping.h"
 
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintDevice>
-#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
 #include <type_traits>
 #include <vector>
+
+namespace platform::gdi {
 
 Font::Font(LogicalFont logical, std::unique_ptr<Realisation> realisation)
     : m_logical(std::move(logical))
@@ -88,6 +93,8 @@ struct DeviceContext::Impl {
         , painter(&paintDevice)
     {
         painter.setRenderHint(QPainter::Antialiasing, false);
+        if (image)
+            inversion.emplace(*image, ratio);
     }
 
     QPaintDevice& device;
@@ -102,6 +109,8 @@ struct DeviceContext::Impl {
     // given in screen pixels, so that a page looks like the screen.
     qreal pixelScale = 1;
     QPainter painter;
+    std::optional<PixelInversion> inversion; // on an image only
+    TextShaper text;
 
     PenRef pen = DeviceContext::createPen(PenStyle::Solid, 1, rgbColour(0, 0, 0));
     BrushRef brush = DeviceContext::createSolidBrush(rgbColour(255, 255, 255));
@@ -301,54 +310,12 @@ struct DeviceContext::Impl {
     }
 
     // Rubber bands are one-pixel lines in invert mode on the framebuffer:
-    // those flip the image's pixels directly, at a cost that follows the
-    // length of the lines and not the area they span.
+    // those flip the image's pixels directly (PixelInversion).
     bool invertsPixelsDirectly() const
     {
-        return rasterOp != RasterOp::CopyPen && image
-            && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32)
-            && pen->style == PenStyle::Solid && pen->width <= 1;
+        return rasterOp != RasterOp::CopyPen && inversion && inversion->canFlip() && pen->style == PenStyle::Solid
+            && pen->width <= 1;
     }
-
-    // Flips the pixel (in the writable area) unless `covered` holds it
-    // already (it is added otherwise).
-    void invertOnce(int x, int y, PixelMask& covered)
-    {
-        if (covered.add(x, y))
-            flipPixel(x, y);
-    }
-
-    // Flips the pixels fromX..toX of the rows fromY..toY, each as the block
-    // of its device pixels: a band is one pixel wide at any ratio.
-    void flipPixels(int fromX, int toX, int fromY, int toY)
-    {
-        const int left = fromX * ratio, end = (toX + 1) * ratio;
-        for (int deviceY = fromY * ratio, endY = (toY + 1) * ratio; deviceY < endY; ++deviceY) {
-            QRgb* row = reinterpret_cast<QRgb*>(pixels + deviceY * bytesPerLine);
-            for (int deviceX = left; deviceX < end; ++deviceX)
-                row[deviceX] ^= flipBits;
-        }
-    }
-
-    // One pixel of a band: the hot path of a band's move, at ratio 1 one
-    // device pixel.
-    void flipPixel(int x, int y)
-    {
-        if (ratio == 1)
-            reinterpret_cast<QRgb*>(pixels + y * bytesPerLine)[x] ^= flipBits;
-        else
-            flipPixels(x, x, y, y);
-    }
-
-    void beginDirectInversion()
-    {
-        pixels = image->bits();
-        bytesPerLine = image->bytesPerLine();
-        flipBits = flipBitsOf(rasterOp);
-    }
-
-    // The bits of a pixel that the raster operation flips.
-    static QRgb flipBitsOf(RasterOp op) { return op == RasterOp::Contrast ? 0x00C0C0C0u : 0x00FFFFFFu; }
 
     // The rectangle the pixels may be flipped in: the device and the clip.
     QRect writableArea() const
@@ -357,79 +324,9 @@ struct DeviceContext::Impl {
         return clip ? deviceArea.intersected(*clip) : deviceArea;
     }
 
-    void invertRow(int y, int fromX, int toX, const QRect& area)
-    {
-        if (y < area.top() || y > area.bottom())
-            return;
-        const int first = std::max(fromX, area.left()), last = std::min(toX, area.right());
-        if (first <= last)
-            flipPixels(first, last, y, y);
-    }
-
-    void invertColumn(int x, int fromY, int toY, const QRect& area)
-    {
-        if (x < area.left() || x > area.right())
-            return;
-        for (int y = std::max(fromY, area.top()), last = std::min(toY, area.bottom()); y <= last; ++y)
-            flipPixel(x, y);
-    }
-
-    // A closed axis-parallel rectangle (a box band) whose sides meet only at
-    // its four corners: each side is inverted once, corners with the rows,
-    // without a mask. False for any other figure.
-    bool invertedAsFrame(std::span<const DevicePoint> p)
-    {
-        if (p.size() != 5 || p[4] != p[0])
-            return false;
-        const bool sidesVerticalFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-        const bool sidesHorizontalFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-        if (!sidesVerticalFirst && !sidesHorizontalFirst)
-            return false;
-        const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
-        const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
-        if (left == right || top == bottom)
-            return false; // sides on top of each other
-        const QRect area = writableArea();
-        beginDirectInversion();
-        invertRow(top, left, right, area);
-        invertRow(bottom, left, right, area);
-        invertColumn(left, top + 1, bottom - 1, area);
-        invertColumn(right, top + 1, bottom - 1, area);
-        return true;
-    }
-
-    // Each pixel of the lines through `points` is flipped once, where
-    // strokes meet or cross as well.
-    void invertThinPolyline(std::span<const DevicePoint> points)
-    {
-        if (invertedAsFrame(points))
-            return;
-        // Drawing happens on the GUI thread only.
-        static PixelMask scratch;
-        static std::vector<DevicePoint> flipped;
-        if (scratch.width() != size.width() || scratch.height() != size.height())
-            scratch.reset(size.width(), size.height());
-        beginDirectInversion();
-        const QRect area = writableArea();
-        for (std::size_t i = 1; i < points.size(); ++i)
-            forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) {
-                if (scratch.add(x, y)) {
-                    flipPixel(x, y);
-                    flipped.push_back(DevicePoint{x, y});
-                }
-            });
-        for (const DevicePoint& p : flipped)
-            scratch.remove(p.x, p.y);
-        flipped.clear();
-    }
-
-    uchar* pixels = nullptr;
-    qsizetype bytesPerLine = 0;
-    QRgb flipBits = 0x00FFFFFFu;
-
     // The colour of a mask pixel: XORed into the image, it flips the bits
     // the raster operation flips.
-    QColor maskColour() const { return QColor::fromRgb(flipBitsOf(rasterOp)); }
+    QColor maskColour() const { return QColor::fromRgb(PixelInversion::flipBitsOf(rasterOp)); }
 
     QPen recoloured(QPen p) const
     {
@@ -444,91 +341,13 @@ struct DeviceContext::Impl {
         return !clip || clip->contains(x, y);
     }
 
-    // A text laid out in a font once: markers and labels repeat the same
-    // few strings many times in a pass, and shaping is the dear part.
-    struct ShapedText {
-        FontRef font; // kept alive so its address cannot be taken by another
-        QString text;
-        QList<QGlyphRun> runs;
-        qreal advance = 0;
-        qreal ascent = 0;
-    };
-    ShapedText shaped;
-
-    const ShapedText& shape(const QString& text)
+    // The selection that text is drawn with.
+    TextStyle textStyle() const
     {
-        if (shaped.font == font && shaped.text == text)
-            return shaped;
-        QTextLayout layout(text, font->realisation().font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        shaped = ShapedText{font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
-        return shaped;
-    }
-
-    // Where a shaped text drawn at (x, y) stands, as the text-alignment flags
-    // place it: the left end of its advance and its baseline.
-    struct Placement {
-        double left = 0;
-        double baseline = 0;
-        // What the painter takes as the run's position: the glyph positions
-        // of a layout include its ascent.
-        QPointF runOrigin(const ShapedText& shaped) const { return QPointF(left, baseline - shaped.ascent); }
-    };
-
-    Placement place(int x, int y, const ShapedText& shaped) const
-    {
-        const QFontMetricsF& metrics = font->realisation().metrics;
-        Placement at{double(x), double(y)};
-        const int horizontal = textAlign & TextAlign::HorizontalMask;
-        if (horizontal == TextAlign::Center)
-            at.left -= shaped.advance / 2;
-        else if (horizontal == TextAlign::Right)
-            at.left -= shaped.advance;
-
-        const int vertical = textAlign & TextAlign::VerticalMask;
-        if (vertical == TextAlign::Top)
-            at.baseline += metrics.ascent();
-        else if (vertical == TextAlign::Bottom)
-            at.baseline -= metrics.descent();
-        return at;
-    }
-
-    // The background of a text's character cell, for the opaque mode.
-    void fillTextCell(const Placement& at, const ShapedText& shaped)
-    {
-        const QFontMetricsF& metrics = font->realisation().metrics;
-        const QRectF cell(at.left, at.baseline - metrics.ascent(), shaped.advance,
-                          metrics.ascent() + metrics.descent());
-        painter.fillRect(cell, colourOf(backgroundColour));
-    }
-
-    // Room for the glyph runs of textOutAtEach, kept between calls.
-    std::vector<quint32> runGlyphs;
-    std::vector<QPointF> runPositions;
-
-    bool symbolFace() const { return font && font->realisation().codePage != &ansiCodePage(); }
-
-    // A text face reads the user program's text by the rule for all its
-    // text; a symbol face draws each byte as the symbol that it codes.
-    QString decode(std::string_view text) const
-    {
-        if (!symbolFace())
-            return platform::decodeCallerBytes(text).text;
-        const CodePage& codes = *font->realisation().codePage;
-        QString result;
-        result.reserve(qsizetype(text.size()));
-        for (unsigned char byte : text) {
-            const char32_t c = codes[byte];
-            if (QChar::requiresSurrogates(c)) {
-                result.append(QChar(QChar::highSurrogate(c)));
-                result.append(QChar(QChar::lowSurrogate(c)));
-            } else {
-                result.append(QChar(char16_t(c)));
-            }
-        }
-        return result;
+        std::optional<QColor> cellBackground;
+        if (backgroundMode == BackgroundMode::Opaque)
+            cellBackground = colourOf(backgroundColour);
+        return TextStyle{font, textAlign, colourOf(textColour), cellBackground};
     }
 };
 
@@ -672,7 +491,7 @@ void DeviceContext::lineTo(int x, int y)
     const QPoint from = d->current, to(x, y);
     if (d->invertsPixelsDirectly()) {
         const DevicePoint ends[2] = {{from.x(), from.y()}, {x, y}};
-        d->invertThinPolyline(ends);
+        d->inversion->invertPolyline(ends, d->rasterOp, d->writableArea());
         d->current = to;
         return;
     }
@@ -686,7 +505,7 @@ void DeviceContext::polyline(std::span<const DevicePoint> points)
     if (points.size() < 2)
         return;
     if (d->invertsPixelsDirectly()) {
-        d->invertThinPolyline(points);
+        d->inversion->invertPolyline(points, d->rasterOp, d->writableArea());
         return;
     }
     const QPoint* qtPoints = Impl::toQPoints(points);
@@ -740,12 +559,7 @@ void DeviceContext::fillRect(const DeviceRect& rect)
 std::vector<std::string_view> DeviceContext::characters(std::string_view text)
 {
     d->ensureFont();
-    if (!d->symbolFace())
-        return platform::callerCharacters(text);
-    std::vector<std::string_view> bytes;
-    for (size_t i = 0; i < text.size(); ++i)
-        bytes.push_back(text.substr(i, 1));
-    return bytes;
+    return TextShaper::characters(*d->font, text);
 }
 
 void DeviceContext::textOut(int x, int y, std::string_view text)
@@ -753,14 +567,8 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     if (text.empty())
         return;
     d->ensureFont();
-    const Impl::ShapedText& shaped = d->shape(d->decode(text));
-    const Impl::Placement at = d->place(x, y, shaped);
     d->refreshPainterState();
-    if (d->backgroundMode == BackgroundMode::Opaque)
-        d->fillTextCell(at, shaped);
-    d->painter.setPen(d->colourOf(d->textColour));
-    for (const QGlyphRun& run : shaped.runs)
-        d->painter.drawGlyphRun(at.runOrigin(shaped), run);
+    d->text.draw(d->painter, d->textStyle(), x, y, text);
 }
 
 void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::string_view text)
@@ -768,48 +576,15 @@ void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::stri
     if (text.empty() || points.empty())
         return;
     d->ensureFont();
-    const Impl::ShapedText& shaped = d->shape(d->decode(text));
-    // One run keeps its glyphs in order, so it draws what the texts one by
-    // one draw only when each text is one run and nothing is drawn under its
-    // glyphs (an opaque background cell would cover the text before it).
-    if (shaped.runs.size() != 1 || d->backgroundMode == BackgroundMode::Opaque) {
-        for (const DevicePoint& p : points)
-            textOut(p.x, p.y, text);
-        return;
-    }
     d->refreshPainterState();
-    d->painter.setPen(d->colourOf(d->textColour));
-    const QGlyphRun& run = shaped.runs.front();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> offsets = run.positions();
-    // In slices, so that the room a run needs stays small however many
-    // points there are.
-    constexpr std::size_t kSlicePoints = 1024;
-    for (std::size_t first = 0; first < points.size(); first += kSlicePoints) {
-        const std::span<const DevicePoint> slice = points.subspan(first, std::min(kSlicePoints, points.size() - first));
-        d->runGlyphs.clear();
-        d->runPositions.clear();
-        for (const DevicePoint& p : slice) {
-            // Each glyph where textOut would put it: the painter adds the
-            // run's position to each glyph's, here the origin to the offset.
-            const QPointF origin = d->place(p.x, p.y, shaped).runOrigin(shaped);
-            for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                d->runGlyphs.push_back(glyphs[g]);
-                d->runPositions.push_back(origin + offsets[g]);
-            }
-        }
-        QGlyphRun many(run);
-        many.setRawData(d->runGlyphs.data(), d->runPositions.data(), int(d->runGlyphs.size()));
-        d->painter.drawGlyphRun(QPointF(0, 0), many);
-    }
+    d->text.drawAtEach(d->painter, d->textStyle(), points, text);
 }
 
 void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered)
 {
     if (!d->invertsPixelsDirectly())
         return;
-    d->beginDirectInversion();
-    forEachLinePixel(from, to, d->writableArea(), [&](int x, int y) { d->invertOnce(x, y, covered); });
+    d->inversion->invertUncovered(from, to, covered, d->rasterOp, d->writableArea());
 }
 
 ColourRef DeviceContext::setPixel(int x, int y, ColourRef colour)
@@ -855,3 +630,5 @@ int DeviceContext::height() const
 {
     return d->size.height();
 }
+
+} // namespace platform::gdi

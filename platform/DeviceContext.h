@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-class PixelMask;
 class QPaintDevice;
+
+namespace platform::gdi {
+
+class PixelMask;
 
 // A drawing context with the semantics of a Windows device context, drawn
 // through Qt's painter on any paint device: the view's framebuffer image, a
@@ -117,3 +120,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+} // namespace platform::gdi

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform::gdi {
+
 namespace {
 
 const char* const kSansFamily = "DejaVu Sans";
@@ -149,3 +151,5 @@ std::unique_ptr<Font::Realisation> realiseFont(const LogicalFont& request)
     const QFontMetricsF fontMetrics(font);
     return std::unique_ptr<Font::Realisation>(new Font::Realisation{font, fontMetrics, face.codePage});
 }
+
+} // namespace platform::gdi

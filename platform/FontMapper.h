@@ -15,6 +15,8 @@
 #include <memory>
 #include <string_view>
 
+namespace platform::gdi {
+
 struct FaceChoice {
     QString family;
     bool bold = false;
@@ -34,3 +36,5 @@ struct Font::Realisation {
 };
 
 std::unique_ptr<Font::Realisation> realiseFont(const LogicalFont& request);
+
+} // namespace platform::gdi

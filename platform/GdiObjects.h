@@ -4,11 +4,17 @@
 // program's world is written in: Windows GDI pens, brushes, fonts and
 // palettes, colour references and text-alignment flags. Nothing here needs
 // Qt; the DeviceContext turns them into painter state when it draws.
+//
+// This Windows-style drawing (the context, its objects, fonts, hatches and
+// code pages) lives in platform::gdi, apart from the rest of the platform,
+// so that a Pen or a Font is plainly the user program's kind.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace platform::gdi {
 
 // A colour as GDI passes it: 0x00BBGGRR for an explicit colour, or
 // 0x01000000 | index for entry `index` of the selected palette.
@@ -151,3 +157,5 @@ using PenRef = std::shared_ptr<const Pen>;
 using BrushRef = std::shared_ptr<const Brush>;
 using FontRef = std::shared_ptr<const Font>;
 using PaletteRef = std::shared_ptr<const Palette>;
+
+} // namespace platform::gdi

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace platform::gdi {
+
 namespace {
 
 constexpr int kPeriod = 8;
@@ -113,3 +115,5 @@ QPainterPath hatchBands(int hatch, const QRectF& area, qreal pixel)
     bands.setFillRule(Qt::WindingFill);
     return bands;
 }
+
+} // namespace platform::gdi

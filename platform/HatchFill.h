@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace platform::gdi {
+
 // The six hatches are Qt's patterns of 8 by 8 screen pixels. Drawn anywhere
 // else they keep that look: on a framebuffer of blocks (a device pixel ratio
 // above 1) each pixel of the pattern becomes a block, and on a page each
@@ -24,3 +26,5 @@ QBrush hatchTile(int hatch, const QColor& ink, const std::optional<QColor>& back
 // `pixel`s apart, where the pattern drawn with pixels of that size has its
 // lines. The bands reach beyond `area`: cut them to the figure they fill.
 QPainterPath hatchBands(int hatch, const QRectF& area, qreal pixel);
+
+} // namespace platform::gdi

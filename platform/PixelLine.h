@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+namespace platform::gdi {
+
 namespace pixel_line_detail {
 
 // Bresenham's line as steps along its major axis: at step k (0 to `major`)
@@ -106,3 +108,5 @@ void forEachLinePixel(DevicePoint from, DevicePoint to, const QRect& area, Visit
         }
     }
 }
+
+} // namespace platform::gdi

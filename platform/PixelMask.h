@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform::gdi {
+
 // One bit for each pixel of a device: which pixels a figure drawn in invert
 // mode already covers, so that each of them is inverted exactly once however
 // often the figure's strokes cross. Pixels outside the mask never count as
@@ -61,3 +63,5 @@ private:
     int m_height = 0;
     std::vector<std::uint64_t> m_bits;
 };
+
+} // namespace platform::gdi

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DeviceRect;
+
 namespace shell {
 
 CEkAPIView::CEkAPIView(QWidget* parent)

@@ -20,9 +20,9 @@ public:
     void invalidate() override { platform::View::invalidate(); }
     int clientWidth() const override { return width(); }
     int clientHeight() const override { return height(); }
-    std::unique_ptr<DeviceContext> clientContext() override;
-    std::unique_ptr<DeviceContext> bandContext() override;
-    void showChanged(const DeviceRect& rect) override;
+    std::unique_ptr<platform::gdi::DeviceContext> clientContext() override;
+    std::unique_ptr<platform::gdi::DeviceContext> bandContext() override;
+    void showChanged(const platform::gdi::DeviceRect& rect) override;
     void showCrossCursor(bool on) override;
     void waitForInput(const std::function<bool()>& stillWaiting) override;
 

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+using platform::gdi::DeviceContext;
+
 namespace shell {
 
 namespace {

@@ -6,6 +6,12 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageBoxCodes.h"
 
+using platform::gdi::blueOf;
+using platform::gdi::ColourRef;
+using platform::gdi::greenOf;
+using platform::gdi::redOf;
+using platform::gdi::rgbColour;
+
 namespace shell {
 
 namespace {

@@ -13,6 +13,12 @@
 #include "shell/Services.h"
 #include "shell/ShellMessages.h"
 
+using platform::gdi::blueOf;
+using platform::gdi::ColourRef;
+using platform::gdi::greenOf;
+using platform::gdi::redOf;
+using platform::gdi::rgbColour;
+
 using platform::Automation;
 using namespace shell;
 

@@ -8,6 +8,12 @@
 #include <climits>
 #include <random>
 
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+using platform::gdi::DeviceRect;
+using platform::gdi::forEachLinePixel;
+using platform::gdi::RasterOp;
+
 namespace {
 
 using M = Mouse;

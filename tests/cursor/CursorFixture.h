@@ -44,7 +44,7 @@ public:
     {
     }
 
-    void showChanged(const DeviceRect& rect) override { shown.push_back(rect); }
+    void showChanged(const platform::gdi::DeviceRect& rect) override { shown.push_back(rect); }
     void waitForInput(const std::function<bool()>& stillWaiting) override
     {
         while (stillWaiting() && !input.empty()) {
@@ -61,7 +61,7 @@ public:
         cursor::CursorRedrawBand();
     }
 
-    std::vector<DeviceRect> shown;
+    std::vector<platform::gdi::DeviceRect> shown;
     std::deque<Mouse> input;
 };
 

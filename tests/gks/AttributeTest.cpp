@@ -2,6 +2,8 @@
 
 #include <string>
 
+using platform::gdi::PaletteEntry;
+
 namespace {
 
 class AttributeTest : public KernelTest {

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace platform::gdi;
+
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF;

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+using platform::gdi::hatchBands;
+using platform::gdi::hatchPattern;
+namespace HatchStyle = platform::gdi::HatchStyle;
+
 namespace {
 
 const QRect kArea(3, 5, 40, 30); // not on the pattern's grid

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+using platform::gdi::DeviceContext;
+
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+using namespace platform::gdi;
+
 namespace {
 
 constexpr int kWidth = 48, kHeight = 32;

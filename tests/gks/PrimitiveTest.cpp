@@ -6,6 +6,9 @@
 #include "gks/gksPolygon.h"
 #include "gks/gksText.h"
 
+using platform::gdi::DevicePoint;
+namespace PenStyle = platform::gdi::PenStyle;
+
 namespace {
 
 class PrimitiveTest : public KernelTest {

@@ -1,5 +1,7 @@
 #include "KernelFixture.h"
 
+using namespace platform::gdi;
+
 namespace {
 
 // Caches and font sizes, with 0.064 device pixels per world unit in x and y

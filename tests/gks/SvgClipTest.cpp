@@ -12,6 +12,15 @@
 
 #include <gtest/gtest.h>
 
+using platform::gdi::BackgroundMode;
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+using platform::gdi::DeviceRect;
+using platform::gdi::LogicalFont;
+using platform::gdi::rgbColour;
+namespace Charset = platform::gdi::Charset;
+namespace PenStyle = platform::gdi::PenStyle;
+
 namespace {
 
 const QSize kSize(200, 100);

@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+using platform::gdi::BackgroundMode;
+using platform::gdi::DeviceContext;
+using platform::gdi::DevicePoint;
+using platform::gdi::LogicalFont;
+using platform::gdi::rgbColour;
+namespace Charset = platform::gdi::Charset;
+namespace TextAlign = platform::gdi::TextAlign;
+
 namespace {
 
 struct TextCase {

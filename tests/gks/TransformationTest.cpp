@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+using platform::gdi::DeviceRect;
+
 namespace {
 
 using gks::Transformation;

@@ -25,12 +25,15 @@ public:
     void invalidate() override { ++invalidations; }
     int clientWidth() const override { return image.width(); }
     int clientHeight() const override { return image.height(); }
-    std::unique_ptr<DeviceContext> clientContext() override { return std::make_unique<DeviceContext>(image); }
+    std::unique_ptr<platform::gdi::DeviceContext> clientContext() override
+    {
+        return std::make_unique<platform::gdi::DeviceContext>(image);
+    }
 
     // One screen pass, as the view's paint runs it.
     void paint()
     {
-        DeviceContext dc(image);
+        platform::gdi::DeviceContext dc(image);
         gks::DrawDisplay(dc, *this, false);
     }
 
