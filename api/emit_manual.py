@@ -5,9 +5,11 @@
     ref-FAMILY.html        the routines of one family, each with its call,
                            arguments, result, description and fatal messages
     table-NAME.html        each [[lookup]] page of the table, with its pictures
+    gallery.html           the example user programs, each source beside its picture
     routines.html          every routine, A to Z
     fatal-messages.html    every fatal message and where it comes from
     pictures/              the pictures the build rendered with EkAPI
+    gallery/               the pictures the examples drew when the build ran them
 
 Chapters are HTML fragments that begin with an <h1>; they are read in the
 order of their file names. In a chapter, href="routine:NAME",
@@ -25,6 +27,7 @@ from pathlib import Path
 
 from emit_c_header import c_declaration
 from ekapi_table import Api, Arg, Lookup, Routine
+from manual_gallery import Example, load_examples
 
 STYLE = """
 body { font-family: sans-serif; max-width: 62em; margin: 1em auto; padding: 0 1em; line-height: 1.4; }
@@ -36,6 +39,8 @@ pre, code { font-family: monospace; }
 pre { background: #f4f4f4; padding: 0.4em 0.6em; }
 p.nav { font-size: 0.9em; color: #555; }
 p.summary { font-style: italic; }
+table.example { width: 100%; } table.example td { width: 50%; border: none; padding: 0 0.5em 0 0; }
+table.example img { max-width: 100%; border: 1px solid #bbb; } table.example pre { overflow-x: auto; font-size: 0.85em; }
 """
 
 TYPE_WORDS = {"int": "INTEGER", "real": "REAL", "short": "INTEGER*2", "ushort": "INTEGER*2",
@@ -71,9 +76,10 @@ def chapter_title(fragment: str, path: Path) -> str:
 
 
 class Manual:
-    def __init__(self, api: Api, version: str):
+    def __init__(self, api: Api, version: str, examples: list[Example]):
         self.api = api
         self.version = version
+        self.examples = examples
         self.routine_page = {r.name: f"ref-{r.family}.html" for r in api.routines}
         self.lookup_page = {l.name: f"table-{l.name}.html" for l in api.lookups}
         self.family_page = {f.name: f"ref-{f.name}.html" for f in api.families if api.family_routines(f.name)}
@@ -149,6 +155,10 @@ class Manual:
             parts.append(f"<p><b>Fatal errors</b></p><ul>{''.join(messages)}</ul>")
         elif not routine.is_entry:
             parts.append("<p><b>Fatal errors</b>: none.</p>")
+        examples = [e for e in self.examples if routine.name in e.used]
+        if examples:
+            links = ", ".join(f'<a href="gallery.html#{e.name}">{esc(e.title)}</a>' for e in examples)
+            parts.append(f"<p><b>Examples</b>: {links}</p>")
         tables = self.lookups_of[routine.name]
         if tables:
             links = ", ".join(f'<a href="{self.lookup_page[l.name]}">{esc(l.title)}</a>' for l in tables)
@@ -179,6 +189,24 @@ class Manual:
         if lookup.routines:
             links = ", ".join(f'<a href="{self.routine_link(n)}">{n}</a>' for n in lookup.routines)
             parts.append(f"<p><b>Routines</b>: {links}</p>")
+        return "\n".join(parts)
+
+    # ---- the gallery
+
+    def gallery_body(self) -> str:
+        contents = "".join(f'<li><a href="#{e.name}">{esc(e.title)}</a></li>' for e in self.examples)
+        parts = ["<h1>A gallery of examples</h1>",
+                 "<p>Each example is a complete user program of a few dozen lines that shows one job. They "
+                 "are installed with this manual, in its folder <code>examples</code>, each with the script "
+                 "that drives it without a person. Its opening comment says how to build and run it; the "
+                 "picture beside it is what it drew when EkAPI's own build ran it with its script, "
+                 "headless.</p>", f"<ul>{contents}</ul>"]
+        for e in self.examples:
+            parts.append(f'<h2 id="{e.name}">{esc(e.title)}</h2>\n<p>{self.linked(e.summary)}</p>\n'
+                         f'<table class="example"><tr><td><p><code>{e.name}.f90</code></p>'
+                         f"<pre>{self.linked(e.source)}</pre></td>"
+                         f'<td><img src="{e.picture}" alt="What {e.name} drew"><p><code>{e.name}.script'
+                         f"</code></p><pre>{esc(e.script)}</pre></td></tr></table>")
         return "\n".join(parts)
 
     # ---- indexes
@@ -216,10 +244,11 @@ class Manual:
             return "<ul>" + "".join(f'<li><a href="{f}">{esc(t)}</a></li>' for f, t in pairs) + "</ul>"
         families = [(self.family_page[f.name], f.title) for f in self.api.families if f.name in self.family_page]
         lookups = [(self.lookup_page[l.name], l.title) for l in self.api.lookups]
+        gallery = [("gallery.html", "A gallery of examples")] if self.examples else []
         return (f"<h1>EkAPI reference manual</h1>\n<p>Version {esc(self.version)}. EkAPI is the host "
                 "application of a FORTRAN user program: it gives the program a window, menus, dialogs, a "
                 "graphics display, printing and a document file.</p>\n"
-                f"<h2>Chapters</h2>{items([(c.file, c.title) for c in chapters])}"
+                f"<h2>Chapters</h2>{items([(c.file, c.title) for c in chapters] + gallery)}"
                 f"<h2>Routines</h2>{items(families)}"
                 f"<h2>Tables</h2>{items(lookups)}"
                 f"<h2>Indexes</h2>{items([('routines.html', 'Routines A to Z'), ('fatal-messages.html', 'Fatal messages')])}")
@@ -238,13 +267,19 @@ def render(page: Page, previous: Page | None, following: Page | None) -> str:
 
 
 def write(api: Api, out: Path, options) -> None:
-    manual = Manual(api, options.version)
+    examples = []
+    if options.example:
+        examples = load_examples(options.example, options.gallery, {r.name for r in api.routines},
+                                 {r.name for r in api.routines if r.is_entry})
+    manual = Manual(api, options.version, examples)
     chapters = []
     for path in sorted(Path(options.chapters).glob("*.html")):
         fragment = path.read_text(encoding="utf-8")
         chapters.append(Page(chapter_file(path), chapter_title(fragment, path),
                              manual.resolve_chapter_links(fragment, path)))
     pages = [Page("index.html", "Contents", manual.index_body(chapters))] + chapters
+    if examples:
+        pages.append(Page("gallery.html", "A gallery of examples", manual.gallery_body()))
     pages += [Page(manual.family_page[f.name], f.title, manual.family_body(f))
               for f in api.families if f.name in manual.family_page]
     pages += [Page(manual.lookup_page[l.name], l.title, manual.lookup_body(l)) for l in api.lookups]
@@ -262,6 +297,10 @@ def write(api: Api, out: Path, options) -> None:
     (out / "pictures").mkdir(parents=True)
     for file in pictures:
         shutil.copyfile(Path(options.pictures) / file, out / "pictures" / file)
+    if examples:
+        (out / "gallery").mkdir()
+    for example in examples:
+        shutil.copyfile(options.gallery / f"{example.name}.png", out / example.picture)
     for i, page in enumerate(pages):
         previous = pages[i - 1] if i > 0 else None
         following = pages[i + 1] if i + 1 < len(pages) else None

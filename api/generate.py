@@ -27,6 +27,7 @@ import emit_fatal_messages  # noqa: E402
 import emit_fortran_module  # noqa: E402
 import emit_manual  # noqa: E402
 from ekapi_table import TableError, load  # noqa: E402
+from manual_gallery import GalleryError  # noqa: E402
 
 EMITTERS = {
     "c-header": emit_c_header.write,
@@ -68,6 +69,9 @@ def main() -> int:
     parser.add_argument("--version", default="0.0.0")
     parser.add_argument("--chapters", type=Path, help="folder of the manual's hand-written chapters")
     parser.add_argument("--pictures", type=Path, help="folder of the manual's rendered pictures")
+    parser.add_argument("--example", type=Path, action="append", default=[],
+                        help="an example user program of the gallery, in the gallery's order")
+    parser.add_argument("--gallery", type=Path, help="folder of the pictures the examples drew")
     options = parser.parse_args()
     try:
         api = load(options.table)
@@ -75,7 +79,7 @@ def main() -> int:
             FOLDER_EMITTERS[options.kind](api, options.output, options)
         else:
             write_file(EMITTERS[options.kind], api, options.output, options)
-    except (TableError, emit_manual.ManualError) as error:
+    except (TableError, emit_manual.ManualError, GalleryError) as error:
         print(f"{options.table}: {error}", file=sys.stderr)
         return 1
     return 0

@@ -37,4 +37,12 @@ endforeach()
 
 install(FILES CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The examples beside the manual whose gallery shows them, each with its
+# script: hello as a start for the user's own program, and the gallery's.
+set(example_files examples/hello.f90 examples/hello.script)
+foreach(example ${EKAPI_GALLERY})
+  list(APPEND example_files examples/${example}.f90 examples/${example}.script)
+endforeach()
+install(FILES ${example_files} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
 include(cmake/Packaging.cmake)

@@ -1,6 +1,12 @@
 ! A small user program: one pulldown whose items answer with message boxes.
-! Build your own the same way:
-!   gfortran myprog.f90 $(pkg-config --cflags --libs ekapi)
+!
+! Build and run it (the manual's chapters "Building your program" and
+! "Running and scripting" say more); build your own the same way:
+!   gfortran "$(pkg-config --variable=fortran_module_source ekapi)" hello.f90 \
+!       $(pkg-config --cflags --libs ekapi) -Wl,-rpath,"$(pkg-config --variable=libdir ekapi)" \
+!       -o hello
+!   ./hello
+!   QT_QPA_PLATFORM=offscreen ./hello --script hello.script
 
 subroutine ekinistp
   use ekapi

@@ -86,10 +86,10 @@ subroutine ekinistp
   use ekapi
   implicit none
   integer :: p, k
-  integer, parameter :: count = 10
+  integer, parameter :: count = 11
   character(len=20), parameter :: labels(count) = [character(len=20) :: 'Colours', 'Lines', 'Fills', &
       'Markers', 'Alignment', 'Box cursor', 'Circle cursor', 'Line cursor', 'Fixed box cursor', &
-      'Digitise cursor']
+      'Digitise cursor', 'Fonts']
   call eksettitle('Manual pictures')
   p = ekaddpulldown('Pictures')
   do k = 1, count
@@ -121,6 +121,8 @@ subroutine ekmenu(pulldown, item, value)
     call ground
     call finish_picture
     call ekcursormode(ws, value - 4, fixed_box, 0)
+  case (11)
+    call draw_fonts
   end select
 end subroutine
 
@@ -213,7 +215,8 @@ subroutine draw_fills
   call finish_picture
 end subroutine
 
-! The characters 32 to 255 of the default marker font, with their codes.
+! The characters 32 to 255 of the default marker font, each with its code
+! centred under it, so that no glyph is read against its neighbour's code.
 subroutine draw_markers
   use picture_tools
   implicit none
@@ -221,18 +224,50 @@ subroutine draw_markers
   real :: x(1), y(1)
   character(len=3) :: number
   call begin_picture(.true.)
-  call eksetmarkersize(0.03)
+  call eksetmarkersize(0.026)
   call eksetmarkercolour(blue)
+  call eksettextalign(2, 1)
   do code = 32, 255
     row = (code - 32) / 16
     column = mod(code - 32, 16)
     x(1) = 20.0 + 40.0 * column
-    y(1) = 458.0 - 34.0 * row
+    y(1) = 462.0 - 34.0 * row
     call eksetmarkertype(code)
     handle = ekpolymarker(1, x, y)
     write (number, '(i3)') code
-    call label(x(1) + 18.0, y(1) - 14.0, adjustl(number), 9.0, grey)
+    call label(x(1), y(1) - 10.0, adjustl(number), 10.0, grey)
   end do
+  call eksettextalign(1, 0)
+  call finish_picture
+end subroutine
+
+! One face name of the font table in each of the ten fonts, drawn with
+! the face it names; font 10, with the symbol character set, draws Greek.
+subroutine draw_fonts
+  use picture_tools
+  implicit none
+  character(len=28), parameter :: faces(10) = [character(len=28) :: 'Arial', 'Arial Bold', &
+      'Arial Italic', 'Times New Roman', 'Times New Roman Bold Italic', 'Courier New', 'System', &
+      'MS Sans Serif', 'Helvetica', 'Symbol']
+  integer :: k
+  real :: y
+  character(len=3) :: number
+  call begin_picture(.true.)
+  do k = 1, 10
+    y = 446.0 - 46.0 * (k - 1)
+    write (number, '(i2)') k
+    call eksettextfont(7, 0)
+    call label(40.0, y, adjustl(number), 16.0, grey)
+    call ekdefinefont(trim(faces(k)), k)
+    if (k == 10) then
+      call label(80.0, y, 'abgdeqlmpsw ABGDQLPSW', 24.0, black)
+      call eksettextfont(7, 0)
+      call label(420.0, y, '(Symbol)', 16.0, grey)
+    else
+      call label(80.0, y, trim(faces(k)) // ': AaBbGg 0123', 24.0, black)
+    end if
+  end do
+  call eksettextfont(1, 0)
   call finish_picture
 end subroutine
 
