@@ -5,12 +5,15 @@ gallery's table.
     check_example.py TABLE EXAMPLE FOLDER
 
 FOLDER is where the example ran with its script: its transcript is
-FOLDER/transcript, and the files it wrote are there. The rows of EXAMPLE:
+FOLDER/transcript (where it has one), and the files it wrote are there. The rows of EXAMPLE:
 
     EXAMPLE line TEXT                  the transcript has this line
     EXAMPLE file NAME [START]          the file was written (and begins with START)
     EXAMPLE pixel PNG X Y RRGGBB       the picture has this colour at (X, Y)
     EXAMPLE some PNG X0 Y0 X1 Y1 RRGGBB  some pixel of the rectangle has it
+    EXAMPLE only PNG X0 Y0 X1 Y1 RRGGBB  every pixel of the rectangle has it
+    EXAMPLE other PNG X0 Y0 X1 Y1 RRGGBB some pixel of the rectangle has
+                                       another colour (ink on that ground)
 
 Coordinates are the picture's pixels, from its upper left corner.
 """
@@ -87,18 +90,21 @@ def check_row(words: list[str], folder: Path, transcript: list[str], pictures: d
             return f"{args[0]} was not written"
         start = args[1] if len(args) > 1 else ""
         return None if path.read_bytes().startswith(start.encode()) else f"{args[0]} does not begin {start!r}"
-    if kind in ("pixel", "some"):
+    if kind in ("pixel", "some", "only", "other"):
+        if not (folder / args[0]).is_file():
+            return f"{args[0]} was not written"
         if args[0] not in pictures:
             pictures[args[0]] = read_png(folder / args[0])
         width, height, rows = pictures[args[0]]
         numbers = [int(a) for a in args[1:-1]]
         wanted = args[-1].lower()
         x0, y0 = numbers[0], numbers[1]
-        x1, y1 = (numbers[2], numbers[3]) if kind == "some" else (x0, y0)
+        x1, y1 = (numbers[2], numbers[3]) if kind != "pixel" else (x0, y0)
         if not (0 <= x0 <= x1 < width and 0 <= y0 <= y1 < height):
             return f"{' '.join(words)}: outside the {width} by {height} picture"
         seen = {colour_at(rows, x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
-        if wanted in seen:
+        if kind == "only" and seen == {wanted} or kind == "other" and seen - {wanted} \
+                or kind in ("pixel", "some") and wanted in seen:
             return None
         return f"{' '.join(words)}: found {', '.join(sorted(seen)[:6])}"
     return f"unknown check {kind}"
@@ -112,7 +118,8 @@ def main() -> int:
     if not mine:
         print(f"{example}: the table {table.name} has no rows for it", file=sys.stderr)
         return 1
-    transcript = (folder / "transcript").read_text(encoding="utf-8").splitlines()
+    transcript_file = folder / "transcript"
+    transcript = transcript_file.read_text(encoding="utf-8").splitlines() if transcript_file.is_file() else []
     pictures: dict = {}
     problems = [p for words in mine if (p := check_row(words, folder, transcript, pictures))]
     for problem in problems:
