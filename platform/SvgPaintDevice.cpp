@@ -1,6 +1,6 @@
 #include "platform/SvgPaintDevice.h"
 
-#include "platform/RepeatedFigure.h"
+#include "platform/FigureCopies.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -13,8 +13,10 @@ namespace platform {
 // Takes what the painter on the device draws, cuts it to the painter's clip
 // and writes it. Figures arrive as paths and polygons (Qt turns lines,
 // rectangles and points into those) and text as outlines (the base class's
-// drawTextItem fills them as one path for each run of glyphs).
-class SvgPaintDevice::Engine : public QPaintEngine {
+// drawTextItem fills them as one path for each run of glyphs). A drawing for
+// many places (FigureCopies) is kept while it is drawn, then defined once
+// and placed at each.
+class SvgPaintDevice::Engine : public QPaintEngine, public FigureCopies {
 public:
     Engine(QIODevice& output, const SvgPicture& picture)
         : QPaintEngine(AllFeatures)
@@ -51,79 +53,106 @@ public:
         drawFigure(path, true);
     }
 
+    // Pictures are drawn where they are drawn, copies or not: no marker is
+    // one.
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
         m_svg.setTransform(painter()->combinedTransform());
         m_svg.drawImage(target, pixmap.copy(source.toAlignedRect()).toImage());
     }
 
+    void drawAtEach(std::span<const QPointF> places, const std::function<void(QPointF)>& drawAt) override
+    {
+        const QTransform base = painter()->combinedTransform();
+        if (places.empty() || !base.isInvertible()) {
+            for (const QPointF& place : places)
+                drawAt(place);
+            return;
+        }
+        m_copyBase = base;
+        m_copying = true;
+        m_copied.clear();
+        drawAt(places.front());
+        m_copying = false;
+        placeCopies(places);
+    }
+
 private:
     void drawFigure(const QPainterPath& path, bool filled)
     {
         const QPainter& from = *painter();
-        m_svg.setTransform(from.combinedTransform());
-        const QPen pen = from.pen();
-        const QBrush fill = filled ? from.brush() : QBrush(Qt::NoBrush);
-        if (pen.style() == Qt::NoPen && fill.style() == Qt::SolidPattern) {
-            if (const std::optional<RepeatedFigure> copies = findRepeatedFigure(path)) {
-                fillCopies(*copies, fill);
-                return;
-            }
-        }
-        if (!from.hasClipping()) {
-            m_svg.drawPath(path, pen, fill, from.opacity());
+        const SvgFigure figure { path, from.pen(), filled ? from.brush() : QBrush(Qt::NoBrush), from.opacity() };
+        if (m_copying) {
+            // In the coordinates the places are given in.
+            const QTransform toBase = from.combinedTransform() * m_copyBase.inverted();
+            m_copied.push_back(SvgFigure { toBase.map(path), figure.pen, figure.fill, figure.opacity });
             return;
         }
-        const QPainterPath clip = from.clipPath();
-        const qreal reach = pen.style() == Qt::NoPen ? 0 : std::max<qreal>(pen.widthF(), 1);
-        const QRectF extent = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
-        drawCut(path, clip, extent, pen, fill);
+        m_svg.setTransform(from.combinedTransform());
+        if (!from.hasClipping()) {
+            m_svg.drawFigure(figure);
+            return;
+        }
+        drawCut(figure, from.clipPath(), extentOf(figure));
+    }
+
+    static QRectF extentOf(const SvgFigure& figure)
+    {
+        const qreal reach = figure.pen.style() == Qt::NoPen ? 0 : std::max<qreal>(figure.pen.widthF(), 1);
+        return figure.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
     }
 
     // A figure that crosses the clip goes as its fill and its stroke's
     // outline, each cut and filled.
-    void drawCut(const QPainterPath& path, const QPainterPath& clip, const QRectF& extent, const QPen& pen,
-                 const QBrush& fill)
+    void drawCut(const SvgFigure& figure, const QPainterPath& clip, const QRectF& extent)
     {
-        const double opacity = painter()->opacity();
         if (clip.contains(extent)) {
-            m_svg.drawPath(path, pen, fill, opacity);
+            m_svg.drawFigure(figure);
             return;
         }
         if (!clip.intersects(extent))
             return;
-        if (fill.style() != Qt::NoBrush)
-            m_svg.drawPath(path.intersected(clip), Qt::NoPen, fill, opacity);
-        if (pen.style() != Qt::NoPen)
-            m_svg.drawPath(QPainterPathStroker(pen).createStroke(path).intersected(clip), Qt::NoPen, pen.brush(),
-                           opacity);
+        const QPen none(Qt::NoPen);
+        if (figure.fill.style() != Qt::NoBrush)
+            m_svg.drawFigure({ figure.path.intersected(clip), none, figure.fill, figure.opacity });
+        if (figure.pen.style() != Qt::NoPen)
+            m_svg.drawFigure({ QPainterPathStroker(figure.pen).createStroke(figure.path).intersected(clip), none,
+                               figure.pen.brush(), figure.opacity });
     }
 
-    // The copies wholly inside the clip are placed; one that crosses it is
-    // cut as any figure.
-    void fillCopies(const RepeatedFigure& copies, const QBrush& fill)
+    // Each copy wholly inside the clip is placed; one that crosses it is cut
+    // as any figure, in its turn, so that copies still cover the ones before.
+    void placeCopies(std::span<const QPointF> places)
     {
-        const QPainter& from = *painter();
-        if (!from.hasClipping()) {
-            m_svg.fillCopies(copies.figure, copies.places, fill, from.opacity());
+        if (m_copied.empty())
             return;
+        const QPainter& from = *painter();
+        m_svg.setTransform(m_copyBase);
+        QRectF extent;
+        for (const SvgFigure& figure : m_copied)
+            extent = extent.united(extentOf(figure));
+        const bool clipped = from.hasClipping();
+        const QPainterPath clip = clipped ? from.clipPath() : QPainterPath();
+        int definition = 0;
+        for (const QPointF& place : places) {
+            const QPointF offset = place - places.front();
+            if (clipped && !clip.contains(extent.translated(offset))) {
+                for (const SvgFigure& figure : m_copied) {
+                    const SvgFigure moved { figure.path.translated(offset), figure.pen, figure.fill, figure.opacity };
+                    drawCut(moved, clip, extentOf(moved));
+                }
+                continue;
+            }
+            if (definition == 0)
+                definition = m_svg.define(m_copied);
+            m_svg.place(definition, offset);
         }
-        const QPainterPath clip = from.clipPath();
-        const QRectF extent = copies.figure.controlPointRect();
-        m_inside.clear();
-        for (const QPointF& place : copies.places) {
-            const QRectF placed = extent.translated(place);
-            if (clip.contains(placed))
-                m_inside.push_back(place);
-            else
-                drawCut(copies.figure.translated(place), clip, placed, Qt::NoPen, fill);
-        }
-        if (!m_inside.empty())
-            m_svg.fillCopies(copies.figure, m_inside, fill, from.opacity());
     }
 
     SvgStream m_svg;
-    std::vector<QPointF> m_inside;
+    bool m_copying = false;
+    QTransform m_copyBase;
+    std::vector<SvgFigure> m_copied;
 };
 
 SvgPaintDevice::SvgPaintDevice(QIODevice& output, const SvgPicture& picture)

@@ -101,40 +101,44 @@ void SvgStream::setTransform(const QTransform& transform)
     append(")\">\n");
 }
 
-void SvgStream::drawPath(const QPainterPath& path, const QPen& pen, const QBrush& fill, double opacity)
+void SvgStream::drawFigure(const SvgFigure& figure)
 {
     append("<path d=\"");
-    appendPathData(path);
+    appendPathData(figure.path);
     append("\"");
-    appendFill(fill, opacity);
-    if (fill.style() != Qt::NoBrush)
-        append(path.fillRule() == Qt::OddEvenFill ? " fill-rule=\"evenodd\"" : " fill-rule=\"nonzero\"");
-    if (pen.style() != Qt::NoPen) {
-        appendColour(" stroke=\"", pen.color(), " stroke-opacity=\"", opacity);
-        appendPen(pen);
+    appendFill(figure.fill, figure.opacity);
+    if (figure.fill.style() != Qt::NoBrush)
+        append(figure.path.fillRule() == Qt::OddEvenFill ? " fill-rule=\"evenodd\"" : " fill-rule=\"nonzero\"");
+    if (figure.pen.style() != Qt::NoPen) {
+        appendColour(" stroke=\"", figure.pen.color(), " stroke-opacity=\"", figure.opacity);
+        appendPen(figure.pen);
     }
     append("/>\n");
     flushIfFull();
 }
 
-void SvgStream::fillCopies(const QPainterPath& figure, std::span<const QPointF> places, const QBrush& fill,
-                           double opacity)
+int SvgStream::define(std::span<const SvgFigure> figures)
 {
-    const std::string href = "#f" + std::to_string(figureId(figure));
-    append("<g");
-    appendFill(fill, opacity);
-    append(">\n");
-    for (const QPointF& place : places) {
-        append("<use xlink:href=\"");
-        append(href);
-        append("\" x=\"");
-        appendNumber(place.x());
-        append("\" y=\"");
-        appendNumber(place.y());
-        append("\"/>\n");
-        flushIfFull();
-    }
-    append("</g>\n");
+    const int number = ++m_definitions;
+    append("<defs><g id=\"d");
+    append(std::to_string(number));
+    append("\">\n");
+    for (const SvgFigure& figure : figures)
+        drawFigure(figure);
+    append("</g></defs>\n");
+    return number;
+}
+
+void SvgStream::place(int number, QPointF offset)
+{
+    append("<use xlink:href=\"#d");
+    append(std::to_string(number));
+    append("\" x=\"");
+    appendNumber(offset.x());
+    append("\" y=\"");
+    appendNumber(offset.y());
+    append("\"/>\n");
+    flushIfFull();
 }
 
 void SvgStream::drawImage(const QRectF& target, const QImage& image)
@@ -155,27 +159,6 @@ void SvgStream::drawImage(const QRectF& target, const QImage& image)
     append(png.toBase64().toStdString());
     append("\"/>\n");
     flushIfFull();
-}
-
-int SvgStream::figureId(const QPainterPath& figure)
-{
-    std::string saved;
-    std::swap(saved, m_buffer);
-    appendPathData(figure);
-    std::string data;
-    std::swap(data, m_buffer);
-    std::swap(saved, m_buffer);
-    data += figure.fillRule() == Qt::OddEvenFill ? "\" fill-rule=\"evenodd" : "\" fill-rule=\"nonzero";
-    const auto [known, added] = m_figures.try_emplace(data, int(m_figures.size()) + 1);
-    if (added) {
-        // The fill comes from where it is used.
-        append("<defs><path id=\"f");
-        append(std::to_string(known->second));
-        append("\" d=\"");
-        append(data);
-        append("\"/></defs>\n");
-    }
-    return known->second;
 }
 
 void SvgStream::appendNumber(double value)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QBrush>
+#include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -7,13 +10,9 @@
 
 #include <span>
 #include <string>
-#include <unordered_map>
 
-class QBrush;
 class QIODevice;
 class QImage;
-class QPainterPath;
-class QPen;
 
 namespace platform {
 
@@ -27,11 +26,20 @@ struct SvgPicture {
     QString title;
 };
 
+// One figure as drawn: stroked with `pen` unless it is Qt::NoPen, filled with
+// `fill` unless that is Qt::NoBrush.
+struct SvgFigure {
+    QPainterPath path;
+    QPen pen;
+    QBrush fill;
+    double opacity = 1;
+};
+
 // Writes SVG as it is drawn: each figure becomes its element at once and
 // reaches the output in blocks, so that the memory a picture needs does not
 // grow with it (Qt's generator keeps the whole body as one string until the
-// end). A figure drawn many times (a marker) is defined once and each copy
-// placed with <use>, some fifty bytes where its path would take hundreds.
+// end). A drawing placed many times (a marker) is defined once and each copy
+// placed with <use>, some fifty bytes where its paths would take hundreds.
 class SvgStream {
 public:
     SvgStream(QIODevice& output, const SvgPicture& picture);
@@ -41,11 +49,11 @@ public:
 
     // What maps the coordinates of the figures that follow to the picture's.
     void setTransform(const QTransform& transform);
-    // One figure: stroked with `pen` unless it is Qt::NoPen, filled with
-    // `fill` unless that is Qt::NoBrush.
-    void drawPath(const QPainterPath& path, const QPen& pen, const QBrush& fill, double opacity);
-    // `figure` filled with `fill` at each of `places` (its origin there).
-    void fillCopies(const QPainterPath& figure, std::span<const QPointF> places, const QBrush& fill, double opacity);
+    void drawFigure(const SvgFigure& figure);
+    // Defines a drawing of `figures` to be placed later; returns its number.
+    int define(std::span<const SvgFigure> figures);
+    // The drawing `number` (define), moved by `offset`.
+    void place(int number, QPointF offset);
     void drawImage(const QRectF& target, const QImage& image);
 
 private:
@@ -56,8 +64,6 @@ private:
     void appendColour(const char* attribute, const QColor& colour, const char* opacityAttribute, double opacity);
     void appendText(const QString& text);
     void append(std::string_view text) { m_buffer.append(text); }
-    // The id of `figure`'s definition, written before its first use.
-    int figureId(const QPainterPath& figure);
     void flushIfFull();
     void flush();
 
@@ -66,7 +72,7 @@ private:
     std::string m_buffer;
     QTransform m_transform;
     bool m_inGroup = false;
-    std::unordered_map<std::string, int> m_figures;
+    int m_definitions = 0;
 };
 
 } // namespace platform
