@@ -6,6 +6,7 @@
 // (TextShaping).
 #include "platform/DeviceContext.h"
 
+#include "platform/FigureCopies.h"
 #include "platform/FontMapper.h"
 #include "platform/HatchFill.h"
 #include "platform/PixelInversion.h"
@@ -577,6 +578,16 @@ void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::stri
         return;
     d->ensureFont();
     d->refreshPainterState();
+    if (FigureCopies* copies = FigureCopies::of(d->painter)) {
+        // The device places the copies: the text is drawn once.
+        std::vector<QPointF> places;
+        places.reserve(points.size());
+        for (const DevicePoint& p : points)
+            places.emplace_back(p.x, p.y);
+        copies->drawAtEach(
+            places, [&](QPointF at) { d->text.draw(d->painter, d->textStyle(), int(at.x()), int(at.y()), text); });
+        return;
+    }
     d->text.drawAtEach(d->painter, d->textStyle(), points, text);
 }
 

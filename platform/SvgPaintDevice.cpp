@@ -1,34 +1,40 @@
 #include "platform/SvgPaintDevice.h"
 
+#include "platform/FigureCopies.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QSvgGenerator>
+#include <QPixmap>
 
 namespace platform {
 
-// The generator's own measures, which this device gives as its own.
-class SvgPaintDevice::Generator : public QSvgGenerator {
-public:
-    using QSvgGenerator::metric;
-};
-
 // Takes what the painter on the device draws, cuts it to the painter's clip
-// and hands it to a painter on the generator. Figures arrive as paths and
-// polygons (Qt turns lines, rectangles and points into those) and text as
-// outlines (the base class's drawTextItem fills them as paths).
-class SvgPaintDevice::ClipCuttingEngine : public QPaintEngine {
+// and writes it. Figures arrive as paths and polygons (Qt turns lines,
+// rectangles and points into those) and text as outlines (the base class's
+// drawTextItem fills them as one path for each run of glyphs). A drawing for
+// many places (FigureCopies) is kept while it is drawn, then defined once
+// and placed at each.
+class SvgPaintDevice::Engine : public QPaintEngine, public FigureCopies {
 public:
-    explicit ClipCuttingEngine(QSvgGenerator& generator)
+    Engine(QIODevice& output, const SvgPicture& picture)
         : QPaintEngine(AllFeatures)
-        , m_generator(generator)
+        , m_svg(output, picture)
     {
     }
 
-    bool begin(QPaintDevice*) override { return m_svg.begin(&m_generator); }
-    bool end() override { return m_svg.end(); }
-    // The painter's state is taken at each figure (takeState).
+    bool begin(QPaintDevice*) override
+    {
+        m_svg.begin();
+        return true;
+    }
+    bool end() override
+    {
+        m_svg.end();
+        return true;
+    }
+    // The painter's state is read at each figure.
     void updateState(const QPaintEngineState&) override { }
     Type type() const override { return SVG; }
 
@@ -47,88 +53,112 @@ public:
         drawFigure(path, true);
     }
 
+    // Pictures are drawn where they are drawn, copies or not: no marker is
+    // one.
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
-        takeState();
-        m_svg.drawPixmap(target, pixmap, source);
+        m_svg.setTransform(painter()->combinedTransform());
+        m_svg.drawImage(target, pixmap.copy(source.toAlignedRect()).toImage());
+    }
+
+    void drawAtEach(std::span<const QPointF> places, const std::function<void(QPointF)>& drawAt) override
+    {
+        const QTransform base = painter()->combinedTransform();
+        if (places.empty() || !base.isInvertible()) {
+            for (const QPointF& place : places)
+                drawAt(place);
+            return;
+        }
+        m_copyBase = base;
+        m_copying = true;
+        m_copied.clear();
+        drawAt(places.front());
+        m_copying = false;
+        placeCopies(places);
     }
 
 private:
-    // The generator's painter takes the painter's pen, brush, transform and
-    // the like, each only when it changed: the generator writes a group of
-    // its own for each change.
-    void takeState()
-    {
-        const QPainter& from = *painter();
-        if (m_svg.pen() != from.pen())
-            m_svg.setPen(from.pen());
-        if (m_svg.brush() != from.brush())
-            m_svg.setBrush(from.brush());
-        if (m_svg.worldTransform() != from.combinedTransform())
-            m_svg.setWorldTransform(from.combinedTransform());
-        if (m_svg.renderHints() != from.renderHints())
-            m_svg.setRenderHints(from.renderHints(), true);
-        if (m_svg.opacity() != from.opacity())
-            m_svg.setOpacity(from.opacity());
-        if (m_svg.background() != from.background())
-            m_svg.setBackground(from.background());
-        if (m_svg.backgroundMode() != from.backgroundMode())
-            m_svg.setBackgroundMode(from.backgroundMode());
-    }
-
     void drawFigure(const QPainterPath& path, bool filled)
     {
-        takeState();
-        const QPen pen = m_svg.pen();
-        const QBrush fill = filled ? m_svg.brush() : QBrush(Qt::NoBrush);
         const QPainter& from = *painter();
-        if (!from.hasClipping()) {
-            drawWhole(path, fill);
+        const SvgFigure figure { path, from.pen(), filled ? from.brush() : QBrush(Qt::NoBrush), from.opacity() };
+        if (m_copying) {
+            // In the coordinates the places are given in.
+            const QTransform toBase = from.combinedTransform() * m_copyBase.inverted();
+            m_copied.push_back(SvgFigure { toBase.map(path), figure.pen, figure.fill, figure.opacity });
             return;
         }
-        const QPainterPath clip = from.clipPath();
-        const qreal reach = pen.style() == Qt::NoPen ? 0 : std::max<qreal>(pen.widthF(), 1);
-        const QRectF extent = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+        m_svg.setTransform(from.combinedTransform());
+        if (!from.hasClipping()) {
+            m_svg.drawFigure(figure);
+            return;
+        }
+        drawCut(figure, from.clipPath(), extentOf(figure));
+    }
+
+    static QRectF extentOf(const SvgFigure& figure)
+    {
+        const qreal reach = figure.pen.style() == Qt::NoPen ? 0 : std::max<qreal>(figure.pen.widthF(), 1);
+        return figure.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    }
+
+    // A figure that crosses the clip goes as its fill and its stroke's
+    // outline, each cut and filled.
+    void drawCut(const SvgFigure& figure, const QPainterPath& clip, const QRectF& extent)
+    {
         if (clip.contains(extent)) {
-            drawWhole(path, fill);
+            m_svg.drawFigure(figure);
             return;
         }
         if (!clip.intersects(extent))
             return;
-        // Cut: the fill and the stroke's outline, each as a filled path.
-        const QBrush outlineFill = pen.brush();
-        m_svg.setPen(Qt::NoPen);
-        if (fill.style() != Qt::NoBrush)
-            m_svg.fillPath(path.intersected(clip), fill);
-        if (pen.style() != Qt::NoPen)
-            m_svg.fillPath(QPainterPathStroker(pen).createStroke(path).intersected(clip), outlineFill);
-        m_svg.setPen(pen);
+        const QPen none(Qt::NoPen);
+        if (figure.fill.style() != Qt::NoBrush)
+            m_svg.drawFigure({ figure.path.intersected(clip), none, figure.fill, figure.opacity });
+        if (figure.pen.style() != Qt::NoPen)
+            m_svg.drawFigure({ QPainterPathStroker(figure.pen).createStroke(figure.path).intersected(clip), none,
+                               figure.pen.brush(), figure.opacity });
     }
 
-    void drawWhole(const QPainterPath& path, const QBrush& fill)
+    // Each copy wholly inside the clip is placed; one that crosses it is cut
+    // as any figure, in its turn, so that copies still cover the ones before.
+    void placeCopies(std::span<const QPointF> places)
     {
-        const QBrush brush = m_svg.brush();
-        if (fill != brush)
-            m_svg.setBrush(fill);
-        m_svg.drawPath(path);
-        if (fill != brush)
-            m_svg.setBrush(brush);
+        if (m_copied.empty())
+            return;
+        const QPainter& from = *painter();
+        m_svg.setTransform(m_copyBase);
+        QRectF extent;
+        for (const SvgFigure& figure : m_copied)
+            extent = extent.united(extentOf(figure));
+        const bool clipped = from.hasClipping();
+        const QPainterPath clip = clipped ? from.clipPath() : QPainterPath();
+        int definition = 0;
+        for (const QPointF& place : places) {
+            const QPointF offset = place - places.front();
+            if (clipped && !clip.contains(extent.translated(offset))) {
+                for (const SvgFigure& figure : m_copied) {
+                    const SvgFigure moved { figure.path.translated(offset), figure.pen, figure.fill, figure.opacity };
+                    drawCut(moved, clip, extentOf(moved));
+                }
+                continue;
+            }
+            if (definition == 0)
+                definition = m_svg.define(m_copied);
+            m_svg.place(definition, offset);
+        }
     }
 
-    QSvgGenerator& m_generator;
-    QPainter m_svg;
+    SvgStream m_svg;
+    bool m_copying = false;
+    QTransform m_copyBase;
+    std::vector<SvgFigure> m_copied;
 };
 
 SvgPaintDevice::SvgPaintDevice(QIODevice& output, const SvgPicture& picture)
-    : m_generator(std::make_unique<Generator>())
+    : m_picture(picture)
+    , m_engine(std::make_unique<Engine>(output, picture))
 {
-    m_generator->setOutputDevice(&output);
-    m_generator->setSize(picture.size);
-    m_generator->setViewBox(picture.viewBox);
-    m_generator->setResolution(picture.resolution);
-    m_generator->setTitle(picture.title);
-    m_generator->setDescription(QStringLiteral("Drawn by EkAPI"));
-    m_engine = std::make_unique<ClipCuttingEngine>(*m_generator);
 }
 
 SvgPaintDevice::~SvgPaintDevice() = default;
@@ -140,7 +170,23 @@ QPaintEngine* SvgPaintDevice::paintEngine() const
 
 int SvgPaintDevice::metric(PaintDeviceMetric metric) const
 {
-    return m_generator->metric(metric);
+    const QSize size = m_picture.size;
+    const double mmPerUnit = 25.4 / m_picture.resolution;
+    switch (metric) {
+    case PdmWidth: return size.width();
+    case PdmHeight: return size.height();
+    case PdmWidthMM: return qRound(size.width() * mmPerUnit);
+    case PdmHeightMM: return qRound(size.height() * mmPerUnit);
+    case PdmNumColors: return int(0xffffffff);
+    case PdmDepth: return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return m_picture.resolution;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    default: return 0;
+    }
 }
 
 } // namespace platform

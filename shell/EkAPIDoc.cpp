@@ -2,8 +2,9 @@
 
 #include "gks/DisplayPasses.h"
 #include "platform/Archive.h"
+#include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
-#include "platform/SaveFileCommit.h"
+#include "platform/UserSettings.h"
 #include "shell/CommandIds.h"
 #include "shell/DocumentTransfer.h"
 #include "shell/ShellMessages.h"
@@ -11,8 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
 
 namespace shell {
 
@@ -58,24 +57,16 @@ bool CEkAPIDoc::openDocument(const QString& path)
 
 bool CEkAPIDoc::saveDocument(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showShellError(QStringLiteral("Cannot save the document %1.\n%2").arg(path, file.errorString()));
+    platform::OutputFile file(path);
+    if (!file.open()) {
+        showShellError(QStringLiteral("Cannot save the document %1.\n%2").arg(path, file.errorText()));
         return false;
     }
     platform::Archive archive(file, true);
     DocumentTransfer::serialise(archive);
-    QString reason;
-    bool written = false;
-    if (archive.failed()) {
-        reason = file.errorString();
-        file.cancelWriting();
-    } else {
-        written = platform::commitSaveFile(file, reason);
-    }
-    if (!written) {
+    if (!file.commit()) {
         showShellError(QStringLiteral("Cannot save the document %1.\n%2\nThe file on disk was left as it was.")
-                           .arg(path, reason));
+                           .arg(path, file.errorText()));
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
@@ -90,17 +81,21 @@ QString CEkAPIDoc::title() const
 
 QStringList CEkAPIDoc::recentFiles() const
 {
-    return QSettings().value(QLatin1String(kRecentFilesKey)).toStringList();
+    const std::unique_ptr<QSettings> settings = platform::openUserSettings();
+    return settings ? settings->value(QLatin1String(kRecentFilesKey)).toStringList() : QStringList();
 }
 
 void CEkAPIDoc::addToRecentFiles(const QString& path)
 {
-    QStringList files = recentFiles();
+    const std::unique_ptr<QSettings> settings = platform::openUserSettings();
+    if (!settings)
+        return;
+    QStringList files = settings->value(QLatin1String(kRecentFilesKey)).toStringList();
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > cmd::kRecentFileCount)
         files.removeLast();
-    QSettings().setValue(QLatin1String(kRecentFilesKey), files);
+    settings->setValue(QLatin1String(kRecentFilesKey), files);
 }
 
 } // namespace shell

@@ -2,13 +2,12 @@
 
 #include "gks/DisplayPasses.h"
 #include "platform/DeviceContext.h"
-#include "platform/SaveFileCommit.h"
+#include "platform/OutputFile.h"
 #include "platform/SvgPaintDevice.h"
 #include "shell/EkAPIView.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -23,37 +22,43 @@ namespace {
 constexpr int kScreenResolution = 96;
 constexpr int kSvgUnitsPerPixel = 8;
 
+bool hasSuffix(const QString& path, const char* suffix)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
 bool namesSvg(const QString& path)
 {
-    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    return hasSuffix(path, "svg");
 }
 
-// Writes the file through a temporary file, so that a full disk or the
-// file-size limit leaves no cut file behind as if it were the whole:
-// `write` fills the file and says why it could not.
-QString writeWhole(const QString& path, const std::function<QString(QSaveFile&)>& write)
+// Writes the file through a new file beside it, so that a full disk or the
+// file-size limit leaves no cut file behind as if it were the whole: `write`
+// fills the file and says why it could not.
+QString writeWhole(const QString& path, const std::function<QString(platform::OutputFile&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (const QString problem = write(file); !problem.isEmpty()) {
-        file.cancelWriting();
+    platform::OutputFile file(path);
+    if (!file.open())
+        return file.errorText();
+    const QString problem = write(file);
+    // A failed write comes first: a writer that stopped short says only that
+    // it did.
+    if (file.failed())
+        return file.errorText();
+    if (!problem.isEmpty())
         return problem;
-    }
-    QString problem;
-    platform::commitSaveFile(file, problem);
-    return problem;
+    file.commit();
+    return file.errorText();
 }
 
-QString writePng(const QImage& image, QSaveFile& file)
+QString writePng(const QImage& image, platform::OutputFile& file)
 {
     if (image.save(&file, "PNG"))
         return {};
-    return file.error() != QFileDevice::NoError ? file.errorString()
-                                                : QStringLiteral("the picture could not be written");
+    return QStringLiteral("the picture could not be written");
 }
 
-QString writePdf(CEkAPIView& view, const QString& title, QSaveFile& file)
+QString writePdf(CEkAPIView& view, const QString& title, platform::OutputFile& file)
 {
     // The writer finishes the PDF (its trailer) when it goes out of scope.
     QPdfWriter writer(&file);
@@ -67,7 +72,7 @@ QString writePdf(CEkAPIView& view, const QString& title, QSaveFile& file)
 }
 
 // The print pass on a drawing of `drawing` units, placed as `picture` says.
-QString writeSvg(CEkAPIView& view, const platform::SvgPicture& picture, QSize drawing, QSaveFile& file)
+QString writeSvg(CEkAPIView& view, const platform::SvgPicture& picture, QSize drawing, platform::OutputFile& file)
 {
     // The generator writes the file when the drawing ends.
     platform::SvgPaintDevice svg(file, picture);
@@ -76,7 +81,7 @@ QString writeSvg(CEkAPIView& view, const platform::SvgPicture& picture, QSize dr
     return {};
 }
 
-QString writeSvgPage(CEkAPIView& view, const QString& title, QSaveFile& file)
+QString writeSvgPage(CEkAPIView& view, const QString& title, platform::OutputFile& file)
 {
     const QPageLayout page = printedPage();
     const QRect whole = page.fullRectPixels(kPrintResolution);
@@ -87,7 +92,7 @@ QString writeSvgPage(CEkAPIView& view, const QString& title, QSaveFile& file)
     return writeSvg(view, picture, printable.size(), file);
 }
 
-QString writeSvgSnapshot(CEkAPIView& view, QSaveFile& file)
+QString writeSvgSnapshot(CEkAPIView& view, platform::OutputFile& file)
 {
     const QSize drawing = view.size() * kSvgUnitsPerPixel;
     const platform::SvgPicture picture{drawing, QRectF(QPointF(0, 0), drawing),
@@ -100,18 +105,21 @@ QString writeSvgSnapshot(CEkAPIView& view, QSaveFile& file)
 QString writeSnapshot(CEkAPIView& view, const QString& path)
 {
     if (namesSvg(path))
-        return writeWhole(path, [&](QSaveFile& file) { return writeSvgSnapshot(view, file); });
+        return writeWhole(path, [&](platform::OutputFile& file) { return writeSvgSnapshot(view, file); });
     // What the screen shows at this moment: a drawing pass that is due runs
     // now, and a rubber band that is up is already in the framebuffer.
     const QImage& image = view.currentFramebuffer();
-    return writeWhole(path, [&](QSaveFile& file) { return writePng(image, file); });
+    return writeWhole(path, [&](platform::OutputFile& file) { return writePng(image, file); });
 }
 
 QString writePrint(CEkAPIView& view, const QString& title, const QString& path)
 {
     if (namesSvg(path))
-        return writeWhole(path, [&](QSaveFile& file) { return writeSvgPage(view, title, file); });
-    return writeWhole(path, [&](QSaveFile& file) { return writePdf(view, title, file); });
+        return writeWhole(path, [&](platform::OutputFile& file) { return writeSvgPage(view, title, file); });
+    // A name that promises another format must not get a PDF.
+    if (!hasSuffix(path, "pdf"))
+        return QStringLiteral("a print is written only as PDF (.pdf) or SVG (.svg)");
+    return writeWhole(path, [&](platform::OutputFile& file) { return writePdf(view, title, file); });
 }
 
 QPageLayout printedPage()

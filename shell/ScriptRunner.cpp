@@ -13,6 +13,7 @@
 #include "shell/PictureFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 
@@ -263,6 +264,11 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
         // answers meant for later.
         if (!platform::isFileName(path))
             return needsName;
+        // The dialog would refuse a missing folder and be cancelled: the
+        // save the script asked for did not happen.
+        if (!QFileInfo(path).absoluteDir().exists())
+            return QStringLiteral("cannot save the document to %1: the folder %2 does not exist")
+                .arg(path, QFileInfo(path).absolutePath());
         answerWithPath();
         if (!m_app.saveAsWithDialog())
             return QStringLiteral("cannot save the document to %1").arg(path);

@@ -9,6 +9,8 @@ packages=(
   # the tests: user programs built with LLVM Flang too, the Debian package,
   # and printed pages rasterised to compare with the screen
   flang-19 dpkg-dev poppler-utils
+  # the benchmarks measured from outside (peak memory)
+  time
 )
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi

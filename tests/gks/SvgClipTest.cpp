@@ -83,4 +83,38 @@ TEST(SvgClip, FiguresAndTextAreCutToTheClip)
     EXPECT_GT(inkIn(image, kBeyondTheClip), 180 * 2);
 }
 
+// Markers come as one text for many places, which the SVG device defines
+// once and places with <use>: a copy that crosses the clip is cut like any
+// figure, one beyond it is left out.
+TEST(SvgClip, CopiesOfAMarkerAreCutToTheClip)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const DevicePoint inside { 100, 50 }, across { kClip.right(), 50 }, beyond { 20, 50 };
+    {
+        platform::SvgPaintDevice svg(buffer, { kSize, QRectF(QPointF(0, 0), kSize), 96, QStringLiteral("copies") });
+        DeviceContext dc(svg);
+        ASSERT_TRUE(dc.isActive());
+        dc.setClipRect(DeviceRect { kClip.left(), kClip.top(), kClip.right() + 1, kClip.bottom() + 1 });
+        dc.selectFont(DeviceContext::createFont(LogicalFont { 30, 0, 0, false, Charset::Default, "Arial" }));
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        dc.setTextAlign(platform::gdi::TextAlign::Center | platform::gdi::TextAlign::Baseline);
+        const DevicePoint places[] = { inside, across, beyond, { inside.x - 20, inside.y } };
+        dc.textOutAtEach(places, "O");
+    }
+    const QByteArray text = buffer.data();
+    EXPECT_EQ(text.count("<use "), 2) << "the two copies inside";
+    const QImage image = rendered(text);
+    const QRect edge = kClip.adjusted(-1, -1, 1, 1);
+    int outside = 0;
+    for (int y = 0; y < kSize.height(); ++y)
+        for (int x = 0; x < kSize.width(); ++x)
+            outside += !edge.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(outside, 0);
+    const auto around = [](DevicePoint p) { return QRect(p.x - 12, p.y - 25, 12, 25); };
+    EXPECT_GT(inkIn(image, around(inside)), 20);
+    EXPECT_GT(inkIn(image, around(across)), 10) << "the part of the crossing copy inside the clip";
+    EXPECT_GT(inkIn(image, around({ inside.x - 20, inside.y })), 20);
+}
+
 } // namespace

@@ -181,3 +181,38 @@ TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
 }
 
 } // namespace
+
+// The recent files are kept in the program's settings file only when that is
+// a regular file: a pipe there must not hold up the start-up, and a device
+// must not be replaced by a file.
+TEST(Persistence, SettingsAreNeitherReadNorWrittenThroughAnythingButARegularFile)
+{
+    struct Case {
+        const char* name;
+        int (*make)(const char* path);
+        mode_t type;
+    };
+    const Case cases[] = {
+        { "named pipe", [](const char* path) { return mkfifo(path, 0644); }, S_IFIFO },
+        { "link to /dev/null", [](const char* path) { return symlink("/dev/null", path); }, S_IFLNK },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string name = std::filesystem::path(TEST_PROGRAM).filename();
+        std::filesystem::create_directory(dir.path(name));
+        const std::string settings = dir.path(name + "/" + name + ".conf");
+        ASSERT_EQ(c.make(settings.c_str()), 0);
+        const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "file saveas \"" + dir.path("doc.eka") + "\"\n", dir);
+        EXPECT_FALSE(r.child.timedOut);
+        EXPECT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+        EXPECT_EQ(readFile(dir.path("doc.eka")), kSerialBytes);
+        EXPECT_NE(r.child.err.find("EkAPI: the settings file " + settings
+                                   + " was not read or written: It is not a regular file"),
+                  std::string::npos)
+            << r.child.err;
+        struct stat status { };
+        ASSERT_EQ(lstat(settings.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.type);
+    }
+}
