@@ -320,6 +320,29 @@ TEST(Script, SnapshotShowsTheStateAtItsOwnLine)
     EXPECT_GT(changed, 250) << "the horizontal line is about 320 pixels long";
 }
 
+// File New resets the colour table: the view shows the picture in the reset
+// colours at once, as a later repaint (here forced by two resizes) would,
+// not the old picture until some other paint comes.
+TEST(Script, FileNewShowsItsStateAtOnce)
+{
+    TempDir dir;
+    const std::string atOnce = dir.path("at-once.png"), repainted = dir.path("repainted.png");
+    const ScriptedRun r = run("draw",
+                              "resize 400 300\n" + pickLine(draw::kPulldown, draw::kLines)
+                                  + pickLine(draw::kPulldown, draw::kRecolour) + "file new\nsnapshot \"" + atOnce
+                                  + "\"\nresize 401 300\nresize 400 300\nsnapshot \"" + repainted + "\"\n",
+                              dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    const QImage a(QString::fromStdString(atOnce)), b(QString::fromStdString(repainted));
+    ASSERT_EQ(a.size(), QSize(400, 300));
+    ASSERT_EQ(b.size(), a.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+    EXPECT_EQ(differing, 0);
+}
+
 // A script is read only from a regular file of sane size: a device would
 // be read without end, a pipe would wait for a writer.
 TEST(Script, OnlyRegularFilesOfSaneSizeAreReadAsScripts)
