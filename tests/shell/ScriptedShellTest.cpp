@@ -411,6 +411,34 @@ TEST(Script, HeadlessRunKeepsStandardErrorClean)
     EXPECT_EQ(r.child.err, "");
 }
 
+// With no display named and no platform chosen, a print or a script takes
+// the offscreen platform by itself (Qt would abort, unable to connect), and
+// an interactive run says in one line that it needs a display.
+TEST(Script, RunWithoutADisplayTakesTheOffscreenPlatformOrSaysItNeedsOne)
+{
+    // EKSERIAL shows nothing: a print has nobody to answer a box.
+    const std::map<std::string, std::string> noDisplay = { { "QT_QPA_PLATFORM", "" },
+                                                           { "DISPLAY", "" },
+                                                           { "WAYLAND_DISPLAY", "" },
+                                                           { "EKAPI_TEST_SCENARIO", "serial-empty" } };
+    TempDir dir;
+    const std::string doc = dir.path("doc.eka");
+    const ScriptedRun scripted =
+        runScript(TEST_PROGRAM, "serial-empty", "file saveas \"" + doc + "\"\n", dir, {}, noDisplay);
+    EXPECT_EQ(scripted.child.exitStatus, 0) << scripted.text() << scripted.child.err;
+    EXPECT_TRUE(scripted.has("call EKEXIT")) << scripted.text();
+
+    const ChildResult printed = runChild(TEST_PROGRAM, { "-p", doc }, noDisplay, dir.path());
+    EXPECT_EQ(printed.exitStatus, 0) << printed.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path("doc.pdf"))) << printed.err;
+
+    const ChildResult interactive = runChild(TEST_PROGRAM, {}, noDisplay, dir.path());
+    EXPECT_EQ(interactive.exitStatus, 1);
+    EXPECT_EQ(interactive.err,
+              "EkAPI: this program needs a display for its window, and neither DISPLAY nor "
+              "WAYLAND_DISPLAY is set (-p and --script run without one)\n");
+}
+
 TEST(Script, HelpAndVersionNeedNoWindow)
 {
     const ChildResult help = runChild(TEST_PROGRAM, { "--help" });
