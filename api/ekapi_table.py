@@ -30,6 +30,7 @@ class Arg:
     count: str = ""            # for an array of any size: the argument giving its number of elements
     length: str = ""           # for a text written back: the argument giving its length
     element_length: str = ""   # for an array of texts: the argument giving each element's length
+    ends_within_length: bool = False  # a text written back whose text going in ends with CHAR(0) within its length
 
     @property
     def is_text(self) -> bool:
@@ -154,7 +155,8 @@ def _arg(raw: dict, where: str) -> Arg:
         _require(key in raw, where, f"an argument lacks '{key}'")
     arg = Arg(name=raw["name"], type=raw["type"], intent=raw["intent"], meaning=" ".join(raw["meaning"].split()),
               array=str(raw.get("array", "")), count=raw.get("count", ""), length=raw.get("length", ""),
-              element_length=raw.get("element_length", ""))
+              element_length=raw.get("element_length", ""),
+              ends_within_length=bool(raw.get("ends_within_length", False)))
     where = f"{where}, argument {arg.name}"
     _require(arg.type in ARG_TYPES, where, f"type '{arg.type}' is none of {ARG_TYPES}")
     _require(arg.intent in INTENTS, where, f"intent '{arg.intent}' is none of {INTENTS}")
@@ -164,6 +166,8 @@ def _arg(raw: dict, where: str) -> Arg:
              "only a single text written back has a length")
     _require(not arg.element_length or (arg.is_text and arg.array), where,
              "only an array of texts has an element length")
+    _require(not arg.ends_within_length or (arg.length and arg.intent == "inout"), where,
+             "only a text that goes in and comes back ends within its length")
     return arg
 
 

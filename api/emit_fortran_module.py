@@ -3,8 +3,9 @@
 Routines that take no text are the C routines themselves, declared through
 bind(C) interfaces. Routines that take a text are module procedures: each
 passes a text that goes in with a NUL after it when it has none, checks that a
-length given for a text that comes back fits the variable, and then calls the
-C routine through a private bind(C) interface. Every number has an explicit
+length given for a text that comes back fits the variable, ends a text that
+goes in and comes back within its length where it has no NUL, and then calls
+the C routine through a private bind(C) interface. Every number has an explicit
 kind from iso_c_binding, so that default-kind options of the compiler
 (-fdefault-integer-8, -fdefault-real-8) cannot change what the module passes.
 """
@@ -102,7 +103,23 @@ def module_procedure(routine: Routine) -> list[str]:
                                                     f"'{arg.name}'", f"len({arg.name}, kind=c_int)"], ")",
                                INDENT * 2)
     call = f"{routine.name} = {raw_name(routine)}(" if routine.is_function else f"call {raw_name(routine)}("
-    lines += continued(call, [actual(a) for a in routine.args], ")", INDENT * 2)
+    ended = [a for a in routine.args if a.ends_within_length]
+    if not ended:
+        lines += continued(call, [actual(a) for a in routine.args], ")", INDENT * 2)
+    else:
+        # The text as given where it ends with CHAR(0); else a copy that ends
+        # after its last non-blank, written back only if the routine wrote it.
+        text = ended[0]
+        lines.insert(lines.index(f"{INDENT * 2}{declaration(text, raw=False)[0]}") + 1,
+                     f"{INDENT * 2}character(kind=c_char, len=:), allocatable :: {text.name}_in")
+        lines.append(f"{INDENT * 2}if (nul_within({text.name}, {text.length})) then")
+        lines += continued(call, [actual(a) for a in routine.args], ")", INDENT * 3)
+        lines.append(f"{INDENT * 2}else")
+        lines.append(f"{INDENT * 3}{text.name}_in = ended_within({text.name}, {text.length})")
+        lines += continued(call, [f"{a.name}_in" if a is text else actual(a) for a in routine.args], ")", INDENT * 3)
+        lines.append(f"{INDENT * 3}if (index({text.name}_in, c_null_char) == 0) "
+                     f"{text.name}(1:len({text.name}_in)) = {text.name}_in")
+        lines.append(f"{INDENT * 2}end if")
     lines.append(f"{INDENT}end {keyword}")
     return lines
 
@@ -119,6 +136,27 @@ HELPERS = """
     else
       c_text = text // c_null_char
     end if
+  end function
+
+  ! Whether a text that goes in and comes back ends with CHAR(0) within the
+  ! length given for it.
+  logical function nul_within(text, length)
+    character(len=*), intent(in) :: text
+    integer(c_int), intent(in) :: length
+    nul_within = index(text(1:max(0, min(int(length), len(text)))), c_null_char) > 0
+  end function
+
+  ! Such a text without CHAR(0): its first length characters, with a CHAR(0)
+  ! after the last that is not blank. One that fills them all has no room for
+  ! it, and the routine refuses it as it refuses it from any caller.
+  function ended_within(text, length) result(c_text)
+    character(len=*), intent(in) :: text
+    integer(c_int), intent(in) :: length
+    character(kind=c_char, len=:), allocatable :: c_text
+    integer :: used
+    c_text = text(1:max(0, min(int(length), len(text))))
+    used = len_trim(c_text)
+    if (used < len(c_text)) c_text(used + 1:used + 1) = c_null_char
   end function
 
   ! A text that comes back is written for the length the caller gives: more
@@ -146,7 +184,8 @@ HEADER = """! EkAPI interface module for FORTRAN 90 and later: `use ekapi` for c
 ! Every number has an explicit kind, so a program compiled with options such as
 ! -fdefault-integer-8 or -fdefault-real-8 does not compile against it, instead
 ! of passing numbers of the wrong size. A text that goes in may end with
-! CHAR(0); one without is passed whole. A length given for a text that comes
+! CHAR(0); one without is passed whole (an initial text that comes back
+! changed, without its trailing blanks). A length given for a text that comes
 ! back may not be more than the text variable holds: the program ends with a
 ! fatal error that names the routine and both lengths."""
 

@@ -9,11 +9,29 @@ namespace {
 // Recursion must not flood the terminal.
 constexpr std::size_t kMostCallers = 20;
 
-// EkAPI's own code is C++ (as are the libraries it calls): its names are
-// mangled, where the library still has its names. A FORTRAN routine's never are.
-bool isEkApiOrCxx(const StackFrame& frame)
+// EkAPI's code where it is linked into the program's file: its C++ (where
+// the program still has its names: a FORTRAN routine's are never mangled),
+// its main program and C functions, and the FORTRAN module's procedures
+// (check_room, the routines that complete texts), which the program compiled
+// itself. The C library's start of every program is no more the user's.
+bool isEkApiCodeInProgram(std::string_view symbol)
 {
-    return frame.inEkApiLibrary || frame.symbol.starts_with("_Z");
+    return symbol.starts_with("_Z") || symbol.starts_with("ekapi_") || symbol.starts_with("__ekapi_MOD_")
+        || symbol.starts_with("_QMekapiP") || symbol == "main" || symbol == "_start"
+        || symbol.starts_with("__libc_start");
+}
+
+bool isEkApiFrame(const StackFrame& frame)
+{
+    return frame.where == FrameFile::EkApiLibrary
+        || (frame.where == FrameFile::Program && isEkApiCodeInProgram(frame.symbol));
+}
+
+// The user's routines are in the program's own file. A frame without a name
+// there may be one of them, in a program stripped of its symbols.
+bool isUserFrame(const StackFrame& frame)
+{
+    return frame.where == FrameFile::Program && !isEkApiCodeInProgram(frame.symbol);
 }
 
 // The API routine answers to its C name and to its FORTRAN name.
@@ -60,11 +78,13 @@ std::vector<StackFrame> callersInUserProgram(const std::vector<StackFrame>& stac
     if (routine.empty())
         return {};
     // The caller's frame follows the routine's own, or, where the routine
-    // handed on its work with a jump and left no frame, EkAPI's frames.
+    // handed on its work with a jump and left no frame, EkAPI's frames; the
+    // module's procedure that completed a text may stand between. The calls
+    // end where EkAPI (or Qt, or the system) called the program.
     auto first = std::find_if(stack.begin(), stack.end(), [&](const StackFrame& f) { return isRoutine(f, routine); });
-    first = first != stack.end() ? first + 1 : std::find_if_not(stack.begin(), stack.end(), isEkApiOrCxx);
+    first = std::find_if_not(first != stack.end() ? first + 1 : stack.begin(), stack.end(), isEkApiFrame);
     std::vector<StackFrame> callers;
-    for (auto frame = first; frame != stack.end() && !isEkApiOrCxx(*frame) && callers.size() < kMostCallers; ++frame)
+    for (auto frame = first; frame != stack.end() && isUserFrame(*frame) && callers.size() < kMostCallers; ++frame)
         callers.push_back(*frame);
     return callers;
 }
@@ -91,17 +111,24 @@ std::vector<std::string> fatalDetails(std::string_view routine, const RefusedCal
     if (routine.empty())
         return lines;
     lines.push_back("in " + std::string(routine) + (call.value.empty() ? "" : ", " + call.value));
-    bool withoutLines = false;
+    bool withoutDebugInfo = false;
+    bool withoutNames = false;
     for (const StackFrame& caller : callers) {
-        const std::string name = caller.symbol.empty() ? "an unnamed routine" : routineName(caller.symbol);
-        if (caller.file.empty()) {
-            lines.push_back("called from " + name);
-            withoutLines = true;
+        if (caller.symbol.empty()) {
+            // "an unnamed routine" tells nothing, however often it is said.
+            withoutNames = true;
+        } else if (caller.file.empty()) {
+            lines.push_back("called from " + routineName(caller.symbol));
+            withoutDebugInfo = withoutDebugInfo || !caller.fileHasDebugInfo;
         } else {
-            lines.push_back("called from " + name + " at " + caller.file + ":" + std::to_string(caller.line));
+            lines.push_back("called from " + routineName(caller.symbol) + " at " + caller.file + ":"
+                            + std::to_string(caller.line));
         }
     }
-    if (withoutLines)
+    if (withoutNames)
+        lines.push_back(
+            "(the program's symbols were stripped: link it without -s, and strip nothing, to see its calls)");
+    else if (withoutDebugInfo)
         lines.push_back("(compile the program with -g to see the file and line of each call)");
     return lines;
 }

@@ -106,6 +106,9 @@ void CEkAPIApp::onCommand(int commandId)
 void CEkAPIApp::newDocument()
 {
     m_document.onNewDocument();
+    // The colour table and fonts are reset, whatever EKNEWDOC drew or not:
+    // the picture on the view is the old state's.
+    m_view->invalidate();
     documentChanged();
 }
 

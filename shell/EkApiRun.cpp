@@ -11,6 +11,7 @@
 #include "shell/ScriptRunner.h"
 #include "shell/UserCalls.h"
 #include "shell/UserProgram.h"
+#include "shell/WithoutDisplay.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -207,6 +208,8 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     // that the error is reported and the work is not lost with the process.
     std::signal(SIGXFSZ, SIG_IGN);
     platform::installQtMessageFilter();
+    if (!shell::choosePlatformWithoutDisplay(argc, argv))
+        return kExitFailure;
     QApplication application(argc, argv);
     identifyAsTheUserProgram();
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -66,15 +67,34 @@ std::string testName(const ::testing::TestParamInfo<FatalCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Api, EachFatalCase, ::testing::ValuesIn(fatalCases()), testName);
 
-// The line of fatal_caller.f that holds `text`, counted from 1.
-int sourceLineOf(const std::string& text)
+// The line of a source file that holds `text`, counted from 1.
+int sourceLineOf(const std::string& source, const std::string& text)
 {
-    std::istringstream source(readFile(FATAL_CALLER_SOURCE));
+    std::istringstream lines(readFile(source));
     int number = 1;
-    for (std::string line; std::getline(source, line); ++number)
+    for (std::string line; std::getline(lines, line); ++number)
         if (line.find(text) != std::string::npos)
             return number;
     return 0;
+}
+
+std::string calledFrom(const std::string& routine, const std::string& source, const std::string& text)
+{
+    return "called from " + routine + " at " + source + ":" + std::to_string(sourceLineOf(source, text));
+}
+
+// The lines EkAPI wrote to standard error from the first that holds `message`.
+std::vector<std::string> reportFrom(const std::string& err, const std::string& message)
+{
+    std::vector<std::string> report;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (report.empty() && line != "EkAPI: " + message)
+            continue;
+        if (line.starts_with("EkAPI: "))
+            report.push_back(line.substr(7));
+    }
+    return report;
 }
 
 // A FORTRAN program built with -g: the error names the routine, the value,
@@ -83,12 +103,12 @@ int sourceLineOf(const std::string& text)
 // in between hides none of the program's.
 TEST(FatalApiError, NamesTheCallsOfTheProgramWithTheirFileAndLine)
 {
-    const std::string report = "EkAPI: " + std::string(fatal::ekselectsegment::illegal_segment_number) + "\n"
-                               "EkAPI:   in ekselectsegment, segment number 0\n"
-                               "EkAPI:   called from showseg at "
-        + std::string(FATAL_CALLER_SOURCE) + ":" + std::to_string(sourceLineOf("CALL EKSELECTSEGMENT(ISEG)")) + "\n"
-        + "EkAPI:   called from ekinistp at " + FATAL_CALLER_SOURCE + ":" + std::to_string(sourceLineOf("CALL SHOWSEG(0)"))
-        + "\n";
+    const std::string report = "EkAPI: " + std::string(fatal::ekselectsegment::illegal_segment_number)
+        + "\n"
+          "EkAPI:   in ekselectsegment, segment number 0\n"
+          "EkAPI:   "
+        + calledFrom("showseg", FATAL_CALLER_SOURCE, "CALL EKSELECTSEGMENT(ISEG)")
+        + "\nEkAPI:   " + calledFrom("ekinistp", FATAL_CALLER_SOURCE, "CALL SHOWSEG(0)") + "\n";
     const ChildResult untraced = runChild(FATAL_CALLER_PROGRAM, {}, { { "QT_LOGGING_RULES", "" } });
     EXPECT_EQ(untraced.exitStatus, 3) << untraced.err;
     EXPECT_NE(untraced.err.find(report), std::string::npos) << untraced.err;
@@ -97,6 +117,64 @@ TEST(FatalApiError, NamesTheCallsOfTheProgramWithTheirFileAndLine)
         { { "QT_LOGGING_RULES", "ekapi.api=true" }, { "QT_MESSAGE_PATTERN", "%{category}: %{message}" } });
     EXPECT_EQ(traced.exitStatus, 3) << traced.err;
     EXPECT_NE(traced.err.find("ekapi.api: ekselectsegment(segment=0)\n" + report), std::string::npos) << traced.err;
+}
+
+// Programs as programmers build them, with gfortran and with Flang: the
+// report shows only the program's own calls, the first being the line to
+// fix (not the module's check, not a frame of Qt), with file and line
+// wherever the program has debug information, and asks for -g only where it
+// has none.
+TEST(FatalApiError, ShowsOnlyTheProgramsCallsHoweverItWasBuilt)
+{
+    const std::string segment = fatal::ekselectsegment::illegal_segment_number;
+    const std::string room = fatal::ekstringdlg::length_more_than_text(40, 10);
+    const std::vector<std::string> selectSegment = {
+        "  in ekselectsegment, segment number 0",
+        "  " + calledFrom("showseg", FATAL_CALLER_SOURCE, "CALL EKSELECTSEGMENT(ISEG)"),
+        "  " + calledFrom("ekinistp", FATAL_CALLER_SOURCE, "CALL SHOWSEG(0)"),
+    };
+    const std::vector<std::string> stringDialog = {
+        "  in ekstringdlg",
+        "  " + calledFrom("askname", FATAL_MODULE_CALLER_SOURCE, "call ekstringdlg('Name?', answer, 40)"),
+        "  " + calledFrom("ekinistp", FATAL_MODULE_CALLER_SOURCE, "call askname()"),
+    };
+    struct Case {
+        const char* build;
+        std::string program; // empty where the compiler is missing
+        std::string message;
+        std::vector<std::string> report; // after the message
+    };
+#ifdef FLANG_PROGRAMS
+    const std::string flang = FLANG_PROGRAMS;
+#else
+    const std::string flang;
+#endif
+    const Case cases[] = {
+        // askname is inlined into ekinistp: both calls are still there.
+        { "gfortran -O2 -g, through the module", FATAL_MODULE_CALLER, room, stringDialog },
+        // EKINISTP and SHOWSEG end with a jump to the routine and leave no
+        // frame: there is no call of the program to show, and nothing else.
+        { "gfortran -O2 -g, last calls", FATAL_CALLER_OPTIMISED, segment, { selectSegment[0] } },
+        { "gfortran, EkAPI linked in, stripped",
+          FATAL_CALLER_STRIPPED,
+          segment,
+          { selectSegment[0],
+            "  (the program's symbols were stripped: link it without -s, and strip nothing, to see its calls)" } },
+        { "flang -g", flang.empty() ? "" : flang + "/fatal_caller", segment, selectSegment },
+        { "flang -g, through the module", flang.empty() ? "" : flang + "/fatal_module_caller", room, stringDialog },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.build);
+        if (c.program.empty()) {
+            std::cout << "skipped: " << c.build << " (no Flang)\n";
+            continue;
+        }
+        const ChildResult run = runChild(c.program, {}, { { "QT_LOGGING_RULES", "" } });
+        EXPECT_EQ(run.exitStatus, 3) << run.err;
+        std::vector<std::string> expected = { c.message };
+        expected.insert(expected.end(), c.report.begin(), c.report.end());
+        EXPECT_EQ(reportFrom(run.err, c.message), expected) << run.err;
+    }
 }
 
 } // namespace

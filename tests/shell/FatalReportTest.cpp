@@ -7,6 +7,7 @@
 
 namespace {
 
+using platform::FrameFile;
 using platform::StackFrame;
 
 std::vector<std::string> symbols(const std::vector<StackFrame>& frames)
@@ -17,16 +18,22 @@ std::vector<std::string> symbols(const std::vector<StackFrame>& frames)
     return names;
 }
 
-// "(ekapi)" stands for a frame of a stripped EkAPI library: no name, known
-// only by where it is.
+// Frames without a name, known only by where they are: "(ekapi)" in a
+// stripped EkAPI library, "(qt)" in another library (a static function of Qt),
+// "(stripped)" in a program stripped of its symbols. Named frames are in the
+// program's file, as EkAPI is when linked statically.
 std::vector<StackFrame> stackOf(const std::vector<std::string>& names)
 {
     std::vector<StackFrame> frames;
     for (const std::string& name : names) {
         if (name == "(ekapi)")
-            frames.push_back({ "", "", 0, true });
+            frames.push_back({ "", "", 0, FrameFile::EkApiLibrary });
+        else if (name == "(qt)")
+            frames.push_back({ "", "", 0, FrameFile::OtherLibrary });
+        else if (name == "(stripped)")
+            frames.push_back({ "", "", 0, FrameFile::Program });
         else
-            frames.push_back({ name, "", 0, false });
+            frames.push_back({ name, "", 0, FrameFile::Program });
     }
     return frames;
 }
@@ -41,27 +48,64 @@ TEST(FatalReport, CallersAreTheUserFramesBetweenTheRoutineAndEkApi)
     };
     const Case cases[] = {
         { "routine's frame, FORTRAN name",
-          { "_ZN8platform13fatalApiErrorE", "ekselectsegment_", "showseg_", "ekinistp_", "_ZN5shell11callIniStpEv", "main" },
-          "ekselectsegment", { "showseg_", "ekinistp_" } },
+          { "_ZN8platform13fatalApiErrorE", "ekselectsegment_", "showseg_", "ekinistp_", "_ZN5shell11callIniStpEv",
+            "main" },
+          "ekselectsegment",
+          { "showseg_", "ekinistp_" } },
         { "routine's frame, C name",
           { "_ZN8platform13fatalApiErrorE", "ekselectsegment", "_QMtoolsPdraw", "ekmenu_", "_ZN5shell8callMenuE" },
-          "ekselectsegment", { "_QMtoolsPdraw", "ekmenu_" } },
+          "ekselectsegment",
+          { "_QMtoolsPdraw", "ekmenu_" } },
         { "routine left no frame (a jump)",
-          { "_ZN8platform13fatalApiErrorE", "_ZN5shell10MenuTables11addPulldownE", "ekinistp_", "_ZN5shell11callIniStpEv" },
-          "ekaddpulldown", { "ekinistp_" } },
+          { "_ZN8platform13fatalApiErrorE", "_ZN5shell10MenuTables11addPulldownE", "ekinistp_",
+            "_ZN5shell11callIniStpEv" },
+          "ekaddpulldown",
+          { "ekinistp_" } },
         { "a routine of similar name is the user's",
           { "_ZN8platform13fatalApiErrorE", "ekpolyline", "ekpolyline2_", "ekmenu_", "_ZN5shell8callMenuE" },
-          "ekpolyline", { "ekpolyline2_", "ekmenu_" } },
+          "ekpolyline",
+          { "ekpolyline2_", "ekmenu_" } },
         { "stripped library, routine's frame",
-          { "(ekapi)", "(ekapi)", "ekselectsegment_", "showseg_", "ekinistp_", "(ekapi)", "_ZN7QObject5eventEP6QEvent" },
-          "ekselectsegment", { "showseg_", "ekinistp_" } },
+          { "(ekapi)", "(ekapi)", "ekselectsegment_", "showseg_", "ekinistp_", "(ekapi)",
+            "_ZN7QObject5eventEP6QEvent" },
+          "ekselectsegment",
+          { "showseg_", "ekinistp_" } },
         { "stripped library, routine left no frame",
-          { "(ekapi)", "(ekapi)", "showseg_", "(ekapi)", "main" }, "ekaddpulldown", { "showseg_" } },
+          { "(ekapi)", "(ekapi)", "showseg_", "(ekapi)", "main" },
+          "ekaddpulldown",
+          { "showseg_" } },
         { "C++ caller: none to show",
           { "_ZN8platform13fatalApiErrorE", "ekselectsegment", "_ZN12_GLOBAL__N_14drawEv", "_ZN5shell8callMenuE" },
-          "ekselectsegment", {} },
-        { "drawing pass: no routine",
-          { "_ZN8platform13fatalApiErrorE", "g_main_context_dispatch", "main" }, "", {} },
+          "ekselectsegment",
+          {} },
+        { "a frame of Qt is nobody's caller: the routine left no frame, nor did its caller (jumps)",
+          { "(ekapi)", "(ekapi)", "(qt)", "(qt)", "_ZN5shell11callIniStpEv", "main" },
+          "ekselectsegment",
+          {} },
+        { "the module's procedures are EkAPI's (gfortran)",
+          { "_ZN8platform13fatalApiErrorE", "ekapi_fatal_room", "__ekapi_MOD_check_room", "__ekapi_MOD_ekstringdlg",
+            "askname_", "ekmenu_", "_ZN5shell8callMenuE" },
+          "ekstringdlg",
+          { "askname_", "ekmenu_" } },
+        { "the module's procedures are EkAPI's (Flang)",
+          { "(ekapi)", "ekapi_fatal_room", "_QMekapiPcheck_room", "_QMekapiPekstringdlg", "_QPaskname", "ekmenu_",
+            "(ekapi)" },
+          "ekstringdlg",
+          { "_QPaskname", "ekmenu_" } },
+        { "the module's procedure after the routine's frame",
+          { "(ekapi)", "ekmessagebox", "__ekapi_MOD_ekmessagebox", "_QMtoolsPwarn", "ekmenu_", "(ekapi)" },
+          "ekmessagebox",
+          { "_QMtoolsPwarn", "ekmenu_" } },
+        { "linked statically: the C library's start is not the user's",
+          { "_ZN8platform13fatalApiErrorE", "_ZN5shell8callMenuE", "main", "__libc_start_call_main", "_start" },
+          "ekselectsegment",
+          {} },
+        { "linked statically, routine left no frame",
+          { "_ZN8platform13fatalApiErrorE", "_ZN3api15ekselectsegmentEPKi", "showseg_", "ekinistp_",
+            "_ZN5shell11callIniStpEv", "main", "__libc_start_call_main", "_start" },
+          "ekselectsegment",
+          { "showseg_", "ekinistp_" } },
+        { "drawing pass: no routine", { "_ZN8platform13fatalApiErrorE", "g_main_context_dispatch", "main" }, "", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -103,14 +147,35 @@ TEST(FatalReport, TheRoutineComesFromTheCallOrTheMessage)
 
 TEST(FatalReport, LinesSayWhereEachCallIsOrHowToLearnIt)
 {
-    const std::vector<StackFrame> callers = { { "showseg_", "/src/prog.f", 12 }, { "ekinistp_", "", 0 } };
-    const std::vector<std::string> expected = {
-        "in ekselectsegment, segment number 0",
-        "called from showseg at /src/prog.f:12",
-        "called from ekinistp",
-        "(compile the program with -g to see the file and line of each call)",
+    const StackFrame withLine = { "showseg_", "/src/prog.f", 12, FrameFile::Program, true };
+    const StackFrame withoutDebugInfo = { "ekinistp_", "", 0, FrameFile::Program, false };
+    const StackFrame lineless = { "ekinistp_", "", 0, FrameFile::Program, true };
+    const StackFrame unnamed = { "", "", 0, FrameFile::Program, false };
+    const std::string compileWithG = "(compile the program with -g to see the file and line of each call)";
+    const std::string stripped =
+        "(the program's symbols were stripped: link it without -s, and strip nothing, to see its calls)";
+    struct Case {
+        const char* scenario;
+        std::vector<StackFrame> callers;
+        std::vector<std::string> after; // the lines after "in ekselectsegment, segment number 0"
     };
-    EXPECT_EQ(platform::fatalDetails("ekselectsegment", { "segment number 0", "ekselectsegment" }, callers), expected);
+    const Case cases[] = {
+        { "a frame without debug information",
+          { withLine, withoutDebugInfo },
+          { "called from showseg at /src/prog.f:12", "called from ekinistp", compileWithG } },
+        { "debug information without this line: -g would not help",
+          { withLine, lineless },
+          { "called from showseg at /src/prog.f:12", "called from ekinistp" } },
+        { "a stripped program: no name to give", { unnamed, unnamed, unnamed, unnamed }, { stripped } },
+        { "names where there are some", { unnamed, withoutDebugInfo, unnamed }, { "called from ekinistp", stripped } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        std::vector<std::string> expected = { "in ekselectsegment, segment number 0" };
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(platform::fatalDetails("ekselectsegment", { "segment number 0", "ekselectsegment" }, c.callers),
+                  expected);
+    }
     EXPECT_EQ(platform::fatalDetails("ekaddpopupitem", {}, {}), std::vector<std::string> { "in ekaddpopupitem" });
     EXPECT_TRUE(platform::fatalDetails("", {}, {}).empty());
 }

@@ -53,15 +53,28 @@ TEST(FortranBinding, ModuleReadsATextWithoutNulNoFurtherThanItsEnd)
     EXPECT_TRUE(r.has("messagebox 2 2 1 \"Goodbye\" -> 5")) << r.text();
 }
 
-// A text that fits its variable comes back whole. (A length larger than the
-// variable ends the program: tests/fatal.)
+// A text that fits its variable comes back whole; an initial text needs no
+// CHAR(0), and a cancel leaves it exactly as it was. (A length larger than
+// the variable ends the program: tests/fatal.)
 TEST(FortranBinding, ModuleHandsBackATextThatFitsItsVariable)
 {
-    TempDir dir;
-    const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "",
-                                    "answer text \"Ann\"\nanswer button OK\nmenu \"Check/String fits\"\n", dir);
-    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
-    EXPECT_TRUE(r.has("messagebox 2 2 1 \"[Ann       ] 7 7 7 7 7 7 7 7\" -> 5")) << r.text();
+    struct Case {
+        const char* item;
+        const char* answers;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "String fits", "answer text \"Ann\"\nanswer button OK\n", "[Ann       ] 7 7 7 7 7 7 7 7" },
+        { "String unended", "answer text \"Ann\"\nanswer button OK\n", "[Ann       ] 7 7 7 7 7 7 7 7" },
+        { "String unended", "answer cancel\nanswer button OK\n", "[Bob       ] 7 7 7 7 7 7 7 7" },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const ScriptedRun r =
+            runScript(MODULE_CHECKS_PROGRAM, "", std::string(c.answers) + "menu \"Check/" + c.item + "\"\n", dir);
+        ASSERT_EQ(r.child.exitStatus, 0) << c.item << "\n" << r.text() << r.child.err;
+        EXPECT_TRUE(r.has("messagebox 2 2 1 \"" + std::string(c.shown) + "\" -> 5")) << r.text();
+    }
 }
 
 } // namespace

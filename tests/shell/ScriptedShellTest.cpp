@@ -331,6 +331,29 @@ TEST(Script, SnapshotShowsTheStateAtItsOwnLine)
     EXPECT_GT(changed, 250) << "the horizontal line is about 320 pixels long";
 }
 
+// File New resets the colour table: the view shows the picture in the reset
+// colours at once, as a later repaint (here forced by two resizes) would,
+// not the old picture until some other paint comes.
+TEST(Script, FileNewShowsItsStateAtOnce)
+{
+    TempDir dir;
+    const std::string atOnce = dir.path("at-once.png"), repainted = dir.path("repainted.png");
+    const ScriptedRun r = run("draw",
+                              "resize 400 300\n" + pickLine(draw::kPulldown, draw::kLines)
+                                  + pickLine(draw::kPulldown, draw::kRecolour) + "file new\nsnapshot \"" + atOnce
+                                  + "\"\nresize 401 300\nresize 400 300\nsnapshot \"" + repainted + "\"\n",
+                              dir);
+    ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
+    const QImage a(QString::fromStdString(atOnce)), b(QString::fromStdString(repainted));
+    ASSERT_EQ(a.size(), QSize(400, 300));
+    ASSERT_EQ(b.size(), a.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+    EXPECT_EQ(differing, 0);
+}
+
 // A script is read only from a regular file of sane size: a device would
 // be read without end, a pipe would wait for a writer.
 TEST(Script, OnlyRegularFilesOfSaneSizeAreReadAsScripts)
@@ -397,6 +420,34 @@ TEST(Script, HeadlessRunKeepsStandardErrorClean)
                                     { { "XDG_RUNTIME_DIR", "" } });
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_EQ(r.child.err, "");
+}
+
+// With no display named and no platform chosen, a print or a script takes
+// the offscreen platform by itself (Qt would abort, unable to connect), and
+// an interactive run says in one line that it needs a display.
+TEST(Script, RunWithoutADisplayTakesTheOffscreenPlatformOrSaysItNeedsOne)
+{
+    // EKSERIAL shows nothing: a print has nobody to answer a box.
+    const std::map<std::string, std::string> noDisplay = { { "QT_QPA_PLATFORM", "" },
+                                                           { "DISPLAY", "" },
+                                                           { "WAYLAND_DISPLAY", "" },
+                                                           { "EKAPI_TEST_SCENARIO", "serial-empty" } };
+    TempDir dir;
+    const std::string doc = dir.path("doc.eka");
+    const ScriptedRun scripted =
+        runScript(TEST_PROGRAM, "serial-empty", "file saveas \"" + doc + "\"\n", dir, {}, noDisplay);
+    EXPECT_EQ(scripted.child.exitStatus, 0) << scripted.text() << scripted.child.err;
+    EXPECT_TRUE(scripted.has("call EKEXIT")) << scripted.text();
+
+    const ChildResult printed = runChild(TEST_PROGRAM, { "-p", doc }, noDisplay, dir.path());
+    EXPECT_EQ(printed.exitStatus, 0) << printed.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path("doc.pdf"))) << printed.err;
+
+    const ChildResult interactive = runChild(TEST_PROGRAM, {}, noDisplay, dir.path());
+    EXPECT_EQ(interactive.exitStatus, 1);
+    EXPECT_EQ(interactive.err,
+              "EkAPI: this program needs a display for its window, and neither DISPLAY nor "
+              "WAYLAND_DISPLAY is set (-p and --script run without one)\n");
 }
 
 TEST(Script, HelpAndVersionNeedNoWindow)

@@ -1,5 +1,6 @@
 ! A user program that uses the module with texts that do not fit the usual
-! contract: texts without CHAR(0), and lengths larger than the variable a
+! contract: texts without CHAR(0) (going in, and the initial text of a
+! dialog), and lengths larger than the variable a
 ! text comes back in. The variables sit in COMMON before other data, where
 ! reading or writing past them shows.
 subroutine ekinistp
@@ -12,6 +13,7 @@ subroutine ekinistp
   k = ekaddmenuitem(p, '&File name'//char(0), 3)
   k = ekaddmenuitem(p, 'File &line'//char(0), 4)
   k = ekaddmenuitem(p, 'String &fits'//char(0), 5)
+  k = ekaddmenuitem(p, 'String &unended'//char(0), 6)
 end subroutine
 
 subroutine ekmenu(pulldown, item, value)
@@ -53,6 +55,10 @@ subroutine ekmenu(pulldown, item, value)
     call ekfilelistboxdlg('Line?'//char(0), 'lines.txt'//char(0), index, answer, 11)
   case (5)
     call ekstringdlg('Name?'//char(0), answer, len(answer))
+  case (6)
+    ! An initial text without CHAR(0), blank-padded.
+    answer = 'Bob'
+    call ekstringdlg('Name?', answer, len(answer))
   end select
   write (report, '(a,a,a,8i2)') '[', answer, ']', after
   k = ekmessagebox(trim(report)//char(0), 2, 2, 1)
