@@ -1,7 +1,8 @@
 ! Printing and export: a small chart that File Print sends to a printer or
 ! a PDF file, and that a script also writes as a PDF page, an SVG drawing
-! and a PNG picture. "./print_export -p chart.eka" prints a saved document
-! without showing the window.
+! and a PNG picture. The chart is drawn for every new or loaded document,
+! so "./print_export -p chart.eka" prints a document saved with File Save
+! As without showing the window (EKINISTP is not called then).
 !
 ! Build and run it (the manual's chapters "Building your program" and
 ! "Running and scripting" say more):
@@ -14,11 +15,26 @@
 subroutine ekinistp
   use ekapi
   implicit none
+  call eksettitle('Printing and export')
+end subroutine
+
+subroutine eknewdoc
+  call draw_chart
+end subroutine
+
+subroutine ekserial(storing)
+  integer :: storing
+  if (storing == 0) call draw_chart
+end subroutine
+
+subroutine draw_chart
+  use ekapi
+  implicit none
   real, parameter :: shares(4) = [0.4, 0.3, 0.2, 0.1]
   real, parameter :: pi = 3.14159265
   real :: start, xs(42), ys(42)
   integer :: k, i, handle
-  call eksettitle('Printing and export')
+  call ekclearworkstation(1, 1)
   call eksetcolour(1, 0, 1.0, 1.0, 1.0)
   call eksetcolour(1, 1, 0.0, 0.0, 0.0)
   call eksetcolour(1, 2, 0.1, 0.25, 0.8)
@@ -50,9 +66,6 @@ subroutine ekinistp
   call ekupdateworkstation(1, 1)
 end subroutine
 
-subroutine eknewdoc
-end subroutine
-
 subroutine ekmenu(pulldown, item, value)
   integer :: pulldown, item, value
 end subroutine
@@ -60,10 +73,6 @@ end subroutine
 subroutine ekcursor(kind, n, xs, ys, radius, value)
   integer :: kind, n, value
   real :: xs(*), ys(*), radius
-end subroutine
-
-subroutine ekserial(storing)
-  integer :: storing
 end subroutine
 
 subroutine ekexit
