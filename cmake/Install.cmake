@@ -36,5 +36,3 @@ foreach(pc ekapi ekapi-flang ekapi-static)
 endforeach()
 
 install(FILES CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-include(cmake/Packaging.cmake)
