@@ -44,5 +44,3 @@ foreach(example ${EKAPI_GALLERY})
   list(APPEND example_files examples/${example}.f90 examples/${example}.script)
 endforeach()
 install(FILES ${example_files} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
-
-include(cmake/Packaging.cmake)

@@ -6,9 +6,11 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libdw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-symbola fonts-dejavu-core
-  # the tests: user programs built with LLVM Flang too, the Debian package,
-  # and printed pages rasterised to compare with the screen
-  flang-19 dpkg-dev poppler-utils
+  # the tests: user programs built with LLVM Flang too, the Debian packages
+  # built and checked, printed pages rasterised to compare with the screen,
+  # and the demonstration under a headless Wayland compositor
+  flang-19 dpkg-dev debhelper lintian poppler-utils
+  weston qt6-wayland
   # the benchmarks measured from outside (peak memory)
   time
 )
