@@ -84,7 +84,8 @@ public:
     // Draws the same text at each point, as textOut at each in turn would,
     // but, where that draws the same pixels, as one glyph run: markers come
     // by the hundred thousand, and a glyph costs far less in a run than in a
-    // text of its own.
+    // text of its own. A device that places copies itself (FigureCopies:
+    // SVG) gets the text drawn once.
     void textOutAtEach(std::span<const DevicePoint> points, std::string_view text);
     // The characters of such a text, each as the bytes that make it up, as
     // the selected font reads them: one byte each for a symbol face.

@@ -74,7 +74,7 @@ QString writePdf(CEkAPIView& view, const QString& title, platform::OutputFile& f
 // The print pass on a drawing of `drawing` units, placed as `picture` says.
 QString writeSvg(CEkAPIView& view, const platform::SvgPicture& picture, QSize drawing, platform::OutputFile& file)
 {
-    // The generator writes the file when the drawing ends.
+    // The picture is written as it is drawn and closed when the drawing ends.
     platform::SvgPaintDevice svg(file, picture);
     if (!printPage(view, svg, drawing.width(), drawing.height()))
         return QStringLiteral("the SVG could not be started");

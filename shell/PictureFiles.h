@@ -10,14 +10,16 @@ namespace shell {
 class CEkAPIView;
 
 // The files the view and the print go to, by the name's suffix. Each is
-// written through a temporary file that replaces `path` only when all of it
-// was written; each function returns why it could not, or an empty text.
+// written through platform::OutputFile: it replaces `path` only when all of
+// it was written, and only a regular file or a new name is written; each
+// function returns why it could not, or an empty text.
 
 // What the view shows: a PNG of the framebuffer, at the screen's resolution;
 // for a name ending in .svg, the view drawn as the print draws it, as SVG.
 QString writeSnapshot(CEkAPIView& view, const QString& path);
 
-// The printed page: a PDF; for a name ending in .svg the same page as SVG.
+// The printed page: a PDF for a name ending in .pdf, the same page as SVG
+// for one ending in .svg; any other name is refused.
 // `title` names the document in the file.
 QString writePrint(CEkAPIView& view, const QString& title, const QString& path);
 

@@ -3,6 +3,7 @@
 // a new name: whatever stands in the way, the run fails, says why in the
 // system's words, and leaves what was there as it was.
 #include "FullDisk.h"
+#include "NullDevice.h"
 #include "ScriptedRun.h"
 #include "TestProgram.h"
 
@@ -129,13 +130,12 @@ bool isPipe(const std::string& path)
 {
     return fileType(path, S_IFIFO);
 }
-bool linkToDevNull(const std::string& path)
+// The device is made beside the output's folder, so that the folder holds
+// only what the run leaves there.
+bool linkToADevice(const std::string& path)
 {
-    return symlink("/dev/null", path.c_str()) == 0;
-}
-bool isLinkToDevNull(const std::string& path)
-{
-    return fileType(path, S_IFLNK) && std::filesystem::read_symlink(path) == "/dev/null";
+    const std::string device = nullDeviceIn(std::filesystem::path(path).parent_path().parent_path());
+    return symlink(device.c_str(), path.c_str()) == 0;
 }
 // A node of /dev/null's kind of its own, which only root may make.
 bool device(const std::string& path)
@@ -152,7 +152,7 @@ const Obstacle kObstacles[] = {
     // "serial-large" document; the empty page of -p passes 1024.
     { "file-size limit", { { "EKAPI_TEST_FILE_SIZE_LIMIT", "1024" } }, "File too large", oldFile, isOldFile },
     { "named pipe", {}, kNotRegular, pipe, isPipe },
-    { "link to /dev/null", {}, kNotRegular, linkToDevNull, isLinkToDevNull },
+    { "link to a device", {}, kNotRegular, linkToADevice, isLinkToADevice },
     { "device node", {}, kNotRegular, device, isDevice },
 };
 

@@ -1,5 +1,6 @@
 // Saving and loading documents: the exact bytes EKSERIAL moves, and files
 // that are never lost.
+#include "NullDevice.h"
 #include "ScriptedRun.h"
 
 #include <gtest/gtest.h>
@@ -189,12 +190,20 @@ TEST(Persistence, SettingsAreNeitherReadNorWrittenThroughAnythingButARegularFile
 {
     struct Case {
         const char* name;
-        int (*make)(const char* path);
-        mode_t type;
+        int (*make)(const std::string& path, const TempDir& dir);
+        bool (*unchanged)(const std::string& path);
     };
     const Case cases[] = {
-        { "named pipe", [](const char* path) { return mkfifo(path, 0644); }, S_IFIFO },
-        { "link to /dev/null", [](const char* path) { return symlink("/dev/null", path); }, S_IFLNK },
+        { "named pipe", [](const std::string& path, const TempDir&) { return mkfifo(path.c_str(), 0644); },
+          [](const std::string& path) {
+              struct stat status { };
+              return lstat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+          } },
+        { "link to a device",
+          [](const std::string& path, const TempDir& dir) {
+              return symlink(nullDeviceIn(dir.path()).c_str(), path.c_str());
+          },
+          isLinkToADevice },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +211,7 @@ TEST(Persistence, SettingsAreNeitherReadNorWrittenThroughAnythingButARegularFile
         const std::string name = std::filesystem::path(TEST_PROGRAM).filename();
         std::filesystem::create_directory(dir.path(name));
         const std::string settings = dir.path(name + "/" + name + ".conf");
-        ASSERT_EQ(c.make(settings.c_str()), 0);
+        ASSERT_EQ(c.make(settings, dir), 0);
         const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "file saveas \"" + dir.path("doc.eka") + "\"\n", dir);
         EXPECT_FALSE(r.child.timedOut);
         EXPECT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
@@ -211,8 +220,6 @@ TEST(Persistence, SettingsAreNeitherReadNorWrittenThroughAnythingButARegularFile
                                    + " was not read or written: It is not a regular file"),
                   std::string::npos)
             << r.child.err;
-        struct stat status { };
-        ASSERT_EQ(lstat(settings.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & S_IFMT, c.type);
+        EXPECT_TRUE(c.unchanged(settings));
     }
 }
