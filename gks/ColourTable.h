@@ -33,6 +33,15 @@ private:
     platform::gdi::Palette m_palette;
 };
 
+// The entry a figure of colour `index` is drawn with: an index outside the
+// table draws in entry 1, the foreground, as a careful plotting library
+// substitutes its foreground for a colour it lacks. (The platform would show
+// entry 0, the background: the figure would vanish and could erase others.)
+constexpr int DrawnColourIndex(int index)
+{
+    return index >= 0 && index < kColourCount ? index : 1;
+}
+
 // Selects a palette made from the table into dc and makes palette entry 0
 // the background colour; returns the palette dc had before.
 platform::gdi::PaletteRef RealizeColourTable(platform::gdi::DeviceContext& dc, const ColourTable& table);

@@ -1,5 +1,6 @@
 #include "gks/ResourceCache.h"
 
+#include "gks/ColourTable.h"
 #include "gks/FontTable.h"
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
@@ -9,6 +10,7 @@
 
 using platform::gdi::BackgroundMode;
 using platform::gdi::BrushRef;
+using platform::gdi::ColourRef;
 using platform::gdi::DeviceContext;
 using platform::gdi::FontRef;
 using platform::gdi::LogicalFont;
@@ -86,8 +88,9 @@ void ResourceCache::UsePen(DeviceContext& dc, int style, int width, int colour)
     if (m_pen.key == key)
         return;
     m_pen.key = key;
-    PenRef pen = makeOrDie([&] { return DeviceContext::createPen(style, width, paletteIndexColour(colour)); },
-                           "Couldnt allocate pen", "Couldnt create pen");
+    PenRef pen =
+        makeOrDie([&] { return DeviceContext::createPen(style, width, paletteIndexColour(DrawnColourIndex(colour))); },
+                  "Couldnt allocate pen", "Couldnt create pen");
     ++m_counts.pens;
     PenRef previous = dc.selectPen(pen);
     m_pen.hold(std::move(pen), std::move(previous));
@@ -102,8 +105,8 @@ void ResourceCache::UseBrush(DeviceContext& dc, int style, int colour)
     const int hatch = hatchOfFillStyle(style);
     BrushRef brush = makeOrDie(
         [&] {
-            return hatch < 0 ? DeviceContext::createSolidBrush(paletteIndexColour(colour))
-                             : DeviceContext::createHatchBrush(hatch, paletteIndexColour(colour));
+            const ColourRef drawn = paletteIndexColour(DrawnColourIndex(colour));
+            return hatch < 0 ? DeviceContext::createSolidBrush(drawn) : DeviceContext::createHatchBrush(hatch, drawn);
         },
         "Couldnt allocate brush", "Couldnt create Brush");
     ++m_counts.brushes;
@@ -129,7 +132,7 @@ int ResourceCache::UseFont(DeviceContext& dc, float height, float widthFactor, i
     if (m_textKey != textKey) {
         m_textKey = textKey;
         dc.setTextAlign(textAlignFlags(alignH, alignV));
-        dc.setTextColour(paletteIndexColour(colour));
+        dc.setTextColour(paletteIndexColour(DrawnColourIndex(colour)));
         dc.setBackgroundMode(BackgroundMode::Transparent);
     }
     return deviceHeight;

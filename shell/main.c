@@ -7,15 +7,16 @@
 #include "shell/FortranRuntime.h"
 #include "shell/RunEntry.h"
 
-/* Every link of a user program asks for this symbol (the linker script
-   libekapi.so, or -u), so this object, and with it main(), is always linked.
-   A PROGRAM unit left in the user program then collides with it ("multiple
-   definition of `main'") instead of silently replacing EkAPI's main. */
+/* The linker script libekapi.so checks that this object, and with it main(),
+   was linked: a PROGRAM unit's main leaves it out, and the link fails saying
+   why. A static link asks for it (-u ekapi_main_object): a PROGRAM unit then
+   collides with it ("multiple definition of `main'") instead of silently
+   replacing EkAPI's main. */
 const char ekapi_main_object = 1;
 
 /* A gfortran PROGRAM's main is the only code that calls _gfortran_set_args,
-   so a reference to it means a PROGRAM unit is in the link: the linker shows
-   this text beside the collision. (Flang's is caught by the linker script.) */
+   so a reference to it means a PROGRAM unit is in the link: in a static link
+   the linker shows this text beside the collision. */
 __attribute__((section(".gnu.warning._gfortran_set_args"), used)) static const char kProgramUnitWarning[] =
     "EkAPI: this program has a PROGRAM unit, but EkAPI is the main program of every user program. "
     "Turn the PROGRAM into SUBROUTINE EKINISTP (see the manual: a program with a PROGRAM unit).";

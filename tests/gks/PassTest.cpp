@@ -64,6 +64,24 @@ TEST_F(PassTest, SolidPolygonShowsItsPaletteColour)
     EXPECT_EQ(view.pixel(128, 352), kGreen);
 }
 
+// An index outside the colour table draws in entry 1, the foreground, as a
+// plotting library substitutes its foreground for a colour it lacks: drawn
+// in the background (entry 0), a figure would vanish and could erase others.
+TEST_F(PassTest, ColourIndexOutsideTheTableDrawsInColourOne)
+{
+    setColour(1, 0, 0, 1);
+    for (const int colour : { 256, -1, 70000 }) {
+        SCOPED_TRACE(colour);
+        // Each figure covers the last one's pixels.
+        square(1000, 1000, 2000, 1, colour); // device x 64..192, y 288..416
+        setInt(eksetlinecolour, colour);
+        polyline({ 5000, 9000 }, { 5000, 5000 }); // device y 160, x 320..576
+        view.paint();
+        EXPECT_EQ(view.pixel(128, 352), kBlue);
+        EXPECT_EQ(view.pixel(448, 160), kBlue);
+    }
+}
+
 TEST_F(PassTest, HatchShowsFillColourAndBackgroundGaps)
 {
     square(1000, 1000, 2000, 6, 6); // horizontal hatch in blue

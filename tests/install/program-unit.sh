@@ -8,8 +8,10 @@ if build_with_pkgconfig leftover ekapi "$programs/counter.f" "$programs/leftover
   echo "a program with a PROGRAM unit linked" >&2
   exit 1
 fi
-if ! grep -q 'EkAPI: this program has a PROGRAM unit' "$scratch/link.log"; then
-  echo "the link failed without saying why:" >&2
+# As the error it is, whichever compiler: never as a warning.
+if ! grep -q 'error: EkAPI: this program has a PROGRAM unit' "$scratch/link.log" \
+    || grep -q 'warning: EkAPI' "$scratch/link.log"; then
+  echo "the link failed without saying why, as an error:" >&2
   cat "$scratch/link.log" >&2
   exit 1
 fi
