@@ -122,6 +122,7 @@ struct DeviceContext::Impl {
     int textAlign = TextAlign::Left | TextAlign::Top;
     RasterOp rasterOp = RasterOp::CopyPen;
     std::optional<QRect> clip;
+    std::optional<QRect> limit; // limitDrawing
     QPoint current;
 
     // Painter-side forms of the selection, rebuilt when it or the palette changes.
@@ -334,6 +335,19 @@ struct DeviceContext::Impl {
         return p;
     }
 
+    // The painter clips to the clip and the limit both.
+    void applyClip()
+    {
+        if (!clip && !limit) {
+            painter.setClipping(false);
+            return;
+        }
+        QRect area = clip ? *clip : *limit;
+        if (clip && limit)
+            area = area.intersected(*limit);
+        painter.setClipRect(area.isEmpty() ? QRect(-1, -1, 1, 1) : area, Qt::ReplaceClip);
+    }
+
     bool insideClip(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
@@ -470,15 +484,26 @@ RasterOp DeviceContext::setRasterOp(RasterOp op)
 void DeviceContext::setClipRect(const DeviceRect& rect)
 {
     // An empty rectangle clips everything away; Qt would take it as no clip.
-    const QRect area = rect.right > rect.left && rect.bottom > rect.top ? toQRect(rect) : QRect(-1, -1, 1, 1);
-    d->clip = area;
-    d->painter.setClipRect(area, Qt::ReplaceClip);
+    d->clip = rect.right > rect.left && rect.bottom > rect.top ? toQRect(rect) : QRect(-1, -1, 1, 1);
+    d->applyClip();
 }
 
 void DeviceContext::removeClip()
 {
     d->clip.reset();
-    d->painter.setClipping(false);
+    d->applyClip();
+}
+
+void DeviceContext::limitDrawing(const DeviceRect& area)
+{
+    d->limit = toQRect(area);
+    d->applyClip();
+}
+
+void DeviceContext::removeDrawingLimit()
+{
+    d->limit.reset();
+    d->applyClip();
 }
 
 void DeviceContext::moveTo(int x, int y)
@@ -569,6 +594,17 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     d->ensureFont();
     d->refreshPainterState();
     d->text.draw(d->painter, d->textStyle(), x, y, text);
+}
+
+DeviceRect DeviceContext::textBounds(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return DeviceRect {};
+    d->ensureFont();
+    const QRectF bounds = d->text.bounds(d->textStyle(), x, y, text);
+    constexpr int kSpare = 2;
+    return DeviceRect { int(std::floor(bounds.left())) - kSpare, int(std::floor(bounds.top())) - kSpare,
+                        int(std::ceil(bounds.right())) + kSpare, int(std::ceil(bounds.bottom())) + kSpare };
 }
 
 void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::string_view text)

@@ -67,6 +67,11 @@ public:
 
     void setClipRect(const DeviceRect& rect);
     void removeClip();
+    // Keeps everything drawn from now on inside `area`, whatever clip is set
+    // or removed: a pass that redraws part of the view, or one band of it,
+    // draws each figure whole and lets this keep it to its part.
+    void limitDrawing(const DeviceRect& area);
+    void removeDrawingLimit();
 
     void moveTo(int x, int y);
     // Draws from the current position to (x, y), which becomes current.
@@ -86,6 +91,10 @@ public:
     // by the hundred thousand, and a glyph costs far less in a run than in a
     // text of its own.
     void textOutAtEach(std::span<const DevicePoint> points, std::string_view text);
+    // A rectangle holding every pixel textOut(x, y, text) would touch now:
+    // the character cells and the glyphs' ink, with a pixel to spare for
+    // the edges that anti-aliasing and hinting blur.
+    DeviceRect textBounds(int x, int y, std::string_view text);
     // The characters of such a text, each as the bytes that make it up, as
     // the selected font reads them: one byte each for a symbol face.
     std::vector<std::string_view> characters(std::string_view text);
