@@ -22,10 +22,8 @@ namespace gks {
 // and is otherwise listed apart as well.
 class BoundsIndex {
 public:
-    // The side of a cell in pixels. Measured over stores of 10k to 10M
-    // single-point markers (bench/): 32 costs the least per search; 16
-    // makes the cell table as large as the lists, 64 and up visits more
-    // boxes per search.
+    // The side of a cell in pixels: a few marker glyphs wide, so that a
+    // search for one marker's box looks into few cells and few boxes.
     static constexpr int kCell = 32;
     // Beyond this many objects listed apart, a full pass (which lists them
     // afresh) is the cheaper way on.
