@@ -6,6 +6,9 @@
 #include "platform/DeviceContext.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -69,6 +72,52 @@ void DrawSegments(DeviceContext& dc, GraphicsState& state, bool screen)
         segment.Draw(pass);
 }
 
+bool g_drawInBands = true;
+
+// Each band draws with its own context, mapping, caches and pass, reading
+// the segments only; the first keeps every object's box in its segment.
+void DrawBand(DeviceContext& band, std::size_t index, GraphicsState& state, const PixelBox& view, const PixelBox& area)
+{
+    Transformation mapping = state.mapping;
+    ResourceCache cache(mapping, state.fonts);
+    cache.BeginPass();
+    RealizeColourTable(band, state.colours);
+    DrawingPass pass(band, mapping, cache);
+    pass.measure = true;
+    pass.keepBoxes = index == 0;
+    pass.band = area;
+    pass.view = view;
+    for (gksSegment& segment : state.segments)
+        segment.Draw(pass);
+    cache.EndPass(band);
+}
+
+void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
+{
+    std::vector<std::unique_ptr<DeviceContext>> bands =
+        g_drawInBands ? dc.bandContexts(DeviceContext::bandCount()) : decltype(bands) {};
+    if (bands.empty()) {
+        DrawSegments(dc, state, true);
+        return;
+    }
+    for (gksSegment& segment : state.segments)
+        segment.BeginFullPass();
+    const PixelBox view = ViewBox(dc);
+    const auto bandArea = [&](std::size_t i) {
+        const int top = int(std::int64_t(dc.height()) * std::int64_t(i) / std::int64_t(bands.size()));
+        const int bottom = int(std::int64_t(dc.height()) * std::int64_t(i + 1) / std::int64_t(bands.size()));
+        return PixelBox::of(DeviceRect { 0, top, dc.width(), bottom });
+    };
+    std::vector<std::thread> others;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        others.emplace_back([&, i] { DrawBand(*bands[i], i, state, view, bandArea(i)); });
+    DrawBand(*bands[0], 0, state, view, bandArea(0));
+    for (std::thread& other : others)
+        other.join();
+    for (gksSegment& segment : state.segments)
+        segment.IndexBoxes(view);
+}
+
 void FillBackground(DeviceContext& dc, GraphicsState& state, const DeviceRect& area)
 {
     dc.removeClip();
@@ -107,6 +156,11 @@ void FitToClientArea(GraphicsState& state, const Workstation& view)
 
 } // namespace
 
+void DrawInBands(bool on)
+{
+    g_drawInBands = on;
+}
+
 void ResetGraphicsDefaults()
 {
     State().colours.Reset();
@@ -121,7 +175,7 @@ void DrawDisplay(DeviceContext& dc, Workstation& view, bool)
     const PassState saved = BeginPass(dc, state);
     state.caches.UseBrush(dc, 1, 0);
     dc.fillRect(DeviceRect{0, 0, view.clientWidth(), view.clientHeight()});
-    DrawSegments(dc, state, true);
+    DrawSegmentsInBands(dc, state);
     EndPass(dc, state, saved);
     state.lastScreenPass = RecordOf(state, view);
 }

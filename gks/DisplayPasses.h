@@ -20,6 +20,13 @@ void ResetGraphicsDefaults();
 // so that the pass keeps the arguments the design gives it.
 void DrawDisplay(platform::gdi::DeviceContext& dc, Workstation& view, bool firstPaint);
 
+// A full screen pass is drawn in horizontal bands, one per core and at
+// least two, each by its own thread on the shared framebuffer, clipped to its
+// band and drawing only the objects whose box meets it; the user program is
+// never called meanwhile. Off, one thread draws it all: the pass the bands
+// must equal byte for byte.
+void DrawInBands(bool on);
+
 // Whether the next screen pass may redraw only the objects updated by handle
 // since the last one (DrawChanges): nothing else the display is drawn from
 // changed (no object was added, no segment cleared or its clipping set, no

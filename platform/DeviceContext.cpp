@@ -12,11 +12,13 @@
 #include "platform/TextShaping.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintDevice>
+#include <QThread>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -97,6 +99,9 @@ struct DeviceContext::Impl {
             inversion.emplace(*image, ratio);
     }
 
+    // A band's own view of another context's pixels, set after the painter
+    // began on it; first, so that it outlives the painter.
+    std::unique_ptr<QImage> ownImage;
     QPaintDevice& device;
     QImage* image; // set when pixels can be read back
     // Device pixels a pixel each way: on a framebuffer made for a screen of
@@ -370,7 +375,41 @@ DeviceContext::DeviceContext(QPaintDevice& device)
 {
 }
 
+DeviceContext::DeviceContext(std::unique_ptr<QImage> image)
+    : d(std::make_unique<Impl>(*image))
+{
+    d->ownImage = std::move(image);
+}
+
 DeviceContext::~DeviceContext() = default;
+
+int DeviceContext::bandCount()
+{
+    return std::max(2, QThread::idealThreadCount());
+}
+
+std::vector<std::unique_ptr<DeviceContext>> DeviceContext::bandContexts(int count)
+{
+    std::vector<std::unique_ptr<DeviceContext>> bands;
+    if (!d->image || count < 1)
+        return bands;
+    QImage& image = *d->image;
+    // Each band's image is another header on the same pixels: a painter of
+    // its own needs a paint device of its own.
+    uchar* pixels = image.bits();
+    for (int i = 0; i < count; ++i) {
+        auto header =
+            std::make_unique<QImage>(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+        header->setDevicePixelRatio(image.devicePixelRatio());
+        std::unique_ptr<DeviceContext> band(new DeviceContext(std::move(header)));
+        band->setPixelScale(d->pixelScale);
+        const int top = int(std::int64_t(d->size.height()) * i / count);
+        const int bottom = int(std::int64_t(d->size.height()) * (i + 1) / count);
+        band->limitDrawing(DeviceRect { 0, top, d->size.width(), bottom });
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
 
 bool DeviceContext::isActive() const
 {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 
 namespace platform::gdi {
@@ -121,11 +122,22 @@ public:
     // there does a pen of width 1 or less draw exactly one device pixel wide.
     void setPixelScale(double units);
 
+    // Contexts on `count` horizontal bands of this context's image, each
+    // with a painter of its own on the same pixels and its drawing limited
+    // to its band, so that as many threads can draw the bands at once
+    // while this context draws nothing. Empty unless it draws on an image.
+    std::vector<std::unique_ptr<DeviceContext>> bandContexts(int count);
+    // A band for each core the machine has, and at least two.
+    static int bandCount();
+
     // The size in the context's pixels.
     int width() const;
     int height() const;
 
 private:
+    // A context on an image of its own (a band's view of another's pixels).
+    explicit DeviceContext(std::unique_ptr<QImage> image);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -326,6 +326,27 @@ TEST_P(RepaintChangesTest, LeavesTheFramebufferAsAFullPassWould)
     }
 }
 
+// A full pass drawn in bands by as many threads, each object culled by its
+// box, leaves what one thread drawing it all leaves.
+TEST_P(RepaintChangesTest, BandsDrawWhatOneThreadDraws)
+{
+    const int ratio = GetParam();
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        ImageWorkstation view(640, 480, ratio);
+        startKernelOn(view);
+        setUpColoursAndWindow();
+        c.update(c.draw());
+        gks::DrawInBands(false);
+        view.paintWhole();
+        const QImage oneThread = view.image.copy();
+        gks::DrawInBands(true);
+        view.image.fill(Qt::black);
+        view.paintWhole();
+        EXPECT_EQ(differences(oneThread, view.image), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, RepaintChangesTest, ::testing::Values(1, 2));
 
 // Only updates by handle are redrawn by box; every other change, and a
