@@ -77,19 +77,19 @@ int ektext(const float* x, const float* y, const char* text)
 // unlike eksetlinetype, which counts from 1.
 void ekupdateline(const int* handle, const int* lineType, const int* width, const int* colour)
 {
-    gks::FindInCurrentSegment<gksLine::Record>(*handle, "Invalid line handle", "ekupdateline")
+    gks::UpdateInCurrentSegment<gksLine::Record>(*handle, "Invalid line handle", "ekupdateline")
         .SetPen(*lineType, *width, *colour);
 }
 
 void ekupdatemarker(const int* handle, const float* size, const int* colour)
 {
-    gks::FindInCurrentSegment<gksMarker::Record>(*handle, "Invalid marker handle", "ekupdatemarker")
+    gks::UpdateInCurrentSegment<gksMarker::Record>(*handle, "Invalid marker handle", "ekupdatemarker")
         .SetMarker(*size, *colour);
 }
 
 void ekupdatepolygon(const int* handle, const int* colour)
 {
-    gks::FindInCurrentSegment<gksPolygon::Record>(*handle, "Invalid polygon handle", "ekupdatepolygon")
+    gks::UpdateInCurrentSegment<gksPolygon::Record>(*handle, "Invalid polygon handle", "ekupdatepolygon")
         .SetFillColour(*colour);
 }
 

@@ -21,11 +21,12 @@ inline void RequirePoints(int n, std::string_view routine)
 }
 
 // The record of the object `handle` names in the current segment, if it is
-// of kind Record; otherwise `routine` ends the program with `message`.
+// of kind Record, to be updated (the next screen pass redraws it);
+// otherwise `routine` ends the program with `message`.
 template <typename Record>
-Record& FindInCurrentSegment(int handle, const char* message, std::string_view routine)
+Record& UpdateInCurrentSegment(int handle, const char* message, std::string_view routine)
 {
-    Record* record = State().CurrentSegment().FindRecord<Record>(handle);
+    Record* record = State().CurrentSegment().UpdateRecord<Record>(handle);
     if (!record)
         platform::fatalApiError(message, { platform::namedValue("handle", handle), routine });
     return *record;

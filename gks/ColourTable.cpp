@@ -14,6 +14,7 @@ namespace gks {
 
 void ColourTable::Reset()
 {
+    ++m_revision;
     m_palette.count = kColourCount;
     for (int i = 0; i < kColourCount; ++i)
         m_palette.entries[i] = PaletteEntry{std::uint8_t(i), std::uint8_t(i), 0, 0};
@@ -28,6 +29,7 @@ void ColourTable::Set(int index, float red, float green, float blue)
 {
     if (index < 0 || index >= kColourCount)
         return;
+    ++m_revision;
     m_palette.entries[index] = PaletteEntry{ComponentByte(red), ComponentByte(green), ComponentByte(blue), 0};
 }
 

@@ -28,9 +28,12 @@ public:
     const platform::gdi::Palette& palette() const { return m_palette; }
     // The lowest index whose colour is `colour` (an explicit colour), or -1.
     int LowestIndexOf(platform::gdi::ColourRef colour) const;
+    // Counts the changes: every pixel drawn may differ after one.
+    std::uint64_t revision() const { return m_revision; }
 
 private:
     platform::gdi::Palette m_palette;
+    std::uint64_t m_revision = 0;
 };
 
 // The entry a figure of colour `index` is drawn with: an index outside the

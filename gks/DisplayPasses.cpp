@@ -5,6 +5,13 @@
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <tuple>
+#include <vector>
+
 using platform::gdi::DeviceContext;
 using platform::gdi::DeviceRect;
 using platform::gdi::PaletteRef;
@@ -40,11 +47,106 @@ void EndPass(DeviceContext& dc, GraphicsState& state, const PassState& saved)
     dc.selectPalette(saved.previousPalette, true);
 }
 
-void DrawSegments(DeviceContext& dc, GraphicsState& state)
+PixelBox ViewBox(const DeviceContext& dc)
+{
+    return PixelBox::of(DeviceRect { 0, 0, dc.width(), dc.height() });
+}
+
+ScreenRecord RecordOf(GraphicsState& state, const Workstation& view)
+{
+    ScreenRecord record {
+        true, view.clientWidth(), view.clientHeight(), state.colours.revision(), state.fonts.revision(), {}
+    };
+    for (int number = 1; number <= kSegmentCount; ++number)
+        record.segments[std::size_t(number - 1)] = state.segments[number].revision();
+    return record;
+}
+
+void DrawSegments(DeviceContext& dc, GraphicsState& state, bool screen)
 {
     DrawingPass pass(dc, state.mapping, state.caches);
+    pass.measure = screen;
+    pass.keepBoxes = screen;
+    pass.view = ViewBox(dc);
     for (gksSegment& segment : state.segments)
         segment.Draw(pass);
+}
+
+bool g_drawInBands = true;
+
+// Each band draws with its own context, mapping, caches and pass, reading
+// the segments only; the first keeps every object's box in its segment.
+void DrawBand(DeviceContext& band, std::size_t index, GraphicsState& state, const PixelBox& view, const PixelBox& area)
+{
+    Transformation mapping = state.mapping;
+    ResourceCache cache(mapping, state.fonts);
+    cache.BeginPass();
+    RealizeColourTable(band, state.colours);
+    DrawingPass pass(band, mapping, cache);
+    pass.measure = true;
+    pass.keepBoxes = index == 0;
+    pass.band = area;
+    pass.view = view;
+    for (gksSegment& segment : state.segments)
+        segment.Draw(pass);
+    cache.EndPass(band);
+}
+
+void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
+{
+    std::vector<std::unique_ptr<DeviceContext>> bands =
+        g_drawInBands ? dc.bandContexts(DeviceContext::bandCount()) : decltype(bands) {};
+    if (bands.empty()) {
+        DrawSegments(dc, state, true);
+        return;
+    }
+    for (gksSegment& segment : state.segments)
+        segment.BeginFullPass();
+    const PixelBox view = ViewBox(dc);
+    const auto bandArea = [&](std::size_t i) {
+        const int top = int(std::int64_t(dc.height()) * std::int64_t(i) / std::int64_t(bands.size()));
+        const int bottom = int(std::int64_t(dc.height()) * std::int64_t(i + 1) / std::int64_t(bands.size()));
+        return PixelBox::of(DeviceRect { 0, top, dc.width(), bottom });
+    };
+    std::vector<std::thread> others;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        others.emplace_back([&, i] { DrawBand(*bands[i], i, state, view, bandArea(i)); });
+    DrawBand(*bands[0], 0, state, view, bandArea(0));
+    for (std::thread& other : others)
+        other.join();
+    for (gksSegment& segment : state.segments)
+        segment.IndexBoxes(view);
+}
+
+void FillBackground(DeviceContext& dc, GraphicsState& state, const DeviceRect& area)
+{
+    dc.removeClip();
+    state.caches.UseBrush(dc, 1, 0);
+    dc.fillRect(area);
+}
+
+// The areas to redraw: each updated object's old and new box together,
+// inside the view, each once; the whole view when they cover much of it,
+// where one area costs less than many.
+std::vector<PixelBox> AreasToRedraw(const std::vector<PixelBox>& boxes, const PixelBox& view)
+{
+    std::vector<PixelBox> areas;
+    long long covered = 0;
+    for (std::size_t i = 0; i + 1 < boxes.size(); i += 2) {
+        const PixelBox area = boxes[i].united(boxes[i + 1]).intersected(view);
+        if (area.empty())
+            continue;
+        areas.push_back(area);
+        covered += (long long)(area.right - area.left) * (area.bottom - area.top);
+    }
+    const long long whole = (long long)(view.right - view.left) * (view.bottom - view.top);
+    if (covered > whole / 2)
+        return { view };
+    std::sort(areas.begin(), areas.end(), [](const PixelBox& a, const PixelBox& b) {
+        return std::tie(a.top, a.left, a.bottom, a.right) < std::tie(b.top, b.left, b.bottom, b.right);
+    });
+    areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
+    return areas;
 }
 
 void FitToClientArea(GraphicsState& state, const Workstation& view)
@@ -53,6 +155,11 @@ void FitToClientArea(GraphicsState& state, const Workstation& view)
 }
 
 } // namespace
+
+void DrawInBands(bool on)
+{
+    g_drawInBands = on;
+}
 
 void ResetGraphicsDefaults()
 {
@@ -68,7 +175,45 @@ void DrawDisplay(DeviceContext& dc, Workstation& view, bool)
     const PassState saved = BeginPass(dc, state);
     state.caches.UseBrush(dc, 1, 0);
     dc.fillRect(DeviceRect{0, 0, view.clientWidth(), view.clientHeight()});
-    DrawSegments(dc, state);
+    DrawSegmentsInBands(dc, state);
+    EndPass(dc, state, saved);
+    state.lastScreenPass = RecordOf(state, view);
+}
+
+bool ChangesOnlyDue(const Workstation& view, bool framebufferKept)
+{
+    GraphicsState& state = State();
+    if (!framebufferKept || !state.lastScreenPass.made || !(state.lastScreenPass == RecordOf(state, view)))
+        return false;
+    for (const gksSegment& segment : state.segments)
+        if (segment.Crowded())
+            return false;
+    return true;
+}
+
+void DrawChanges(DeviceContext& dc, Workstation& view)
+{
+    GraphicsState& state = State();
+    state.workstation = &view;
+    FitToClientArea(state, view);
+    const PassState saved = BeginPass(dc, state);
+    DrawingPass pass(dc, state.mapping, state.caches);
+    pass.measure = true;
+    pass.keepBoxes = true;
+    pass.view = ViewBox(dc);
+    std::vector<PixelBox> changed;
+    for (gksSegment& segment : state.segments)
+        segment.MeasureUpdated(pass, changed);
+    for (const PixelBox& area : AreasToRedraw(changed, pass.view)) {
+        dc.limitDrawing(area.rect());
+        FillBackground(dc, state, area.rect());
+        bool lettersBefore = false;
+        for (gksSegment& segment : state.segments) {
+            segment.DrawWithin(pass, area, lettersBefore);
+            lettersBefore = lettersBefore || segment.HasLetters();
+        }
+    }
+    dc.removeDrawingLimit();
     EndPass(dc, state, saved);
 }
 
@@ -84,7 +229,7 @@ void PrintDisplay(DeviceContext& dc, Workstation& view, int pageLeft, int pageTo
     dc.setPixelScale(state.mapping.drawingWidth() / screenWidth);
     // No background: the paper stays white where nothing is drawn.
     const PassState saved = BeginPass(dc, state);
-    DrawSegments(dc, state);
+    DrawSegments(dc, state, false);
     EndPass(dc, state, saved);
     FitToClientArea(state, view);
     state.mapping.ComputeTransformation();

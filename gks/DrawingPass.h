@@ -1,8 +1,11 @@
 #pragma once
 
+#include "gks/Limits.h"
 #include "gks/MarkerBatch.h"
+#include "gks/PixelBox.h"
 #include "platform/GdiObjects.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::gdi {
@@ -32,6 +35,21 @@ struct DrawingPass {
     std::vector<platform::gdi::DevicePoint> devicePoints;
     // Markers gathered to be drawn as one glyph run.
     MarkerBatch markers;
+    // A screen pass measures the box of each object it draws; a print
+    // pass, whose boxes would be the page's, measures none.
+    bool measure = false;
+    // The one screen pass (or band of it) that keeps the boxes in the
+    // segments, which then index them.
+    bool keepBoxes = false;
+    // A band of a full pass draws only the objects whose box meets its own.
+    std::optional<PixelBox> band;
+    // The view's box, which the indexes cover.
+    PixelBox view;
+    // The window and viewport in force in the segment being drawn.
+    Limits window = kUnitSquare;
+    Limits viewport = kUnitSquare;
+
+    bool Culled(const PixelBox& box) const { return band && !box.meets(*band); }
 };
 
 } // namespace gks

@@ -13,17 +13,20 @@ std::string cut(std::string_view name)
 
 void FontTable::Reset()
 {
+    ++m_revision;
     m_text.fill("System");
     m_marker = "Wingdings";
 }
 
 void FontTable::Define(int id, std::string_view faceName)
 {
+    ++m_revision;
     m_text.at(std::size_t(id - 1)) = cut(faceName);
 }
 
 void FontTable::SetMarkerFont(std::string_view faceName)
 {
+    ++m_revision;
     m_marker = cut(faceName);
 }
 

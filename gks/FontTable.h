@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,11 @@ public:
     // Font 10 and the marker font use the symbol character set.
     static bool IsSymbolFont(int selector) { return selector == kMarkerFont || selector == kSymbolTextFont; }
 
+    // Counts the changes: a text or marker of a changed face is drawn anew.
+    std::uint64_t revision() const { return m_revision; }
+
 private:
+    std::uint64_t m_revision = 0;
     std::array<std::string, kFontCount> m_text;
     std::string m_marker;
 };

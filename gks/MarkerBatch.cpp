@@ -4,6 +4,7 @@
 #include "gks/gksMarker.h"
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
 #include <string_view>
 
 using platform::gdi::DeviceContext;
@@ -15,18 +16,49 @@ bool MarkerBatch::Continues(const Key& key) const
     return !m_origins.empty() && key == m_key && m_origins.size() < kMostMarkers;
 }
 
-void MarkerBatch::Start(const Key& key, int drop)
+void MarkerBatch::Start(const Key& key, int drop, const PixelBox& glyph)
 {
     m_key = key;
     m_drop = drop;
+    m_glyph = glyph;
 }
 
-void MarkerBatch::Add(std::span<const WorldPoint> world, const Transformation& mapping)
+PixelBox MarkerBatch::Add(std::span<const WorldPoint> world, const Transformation& mapping,
+                          const std::optional<PixelBox>& band)
 {
     const std::size_t first = m_origins.size();
     gksLine::Recompute(world, mapping, gksMarker::kMinPoints, m_origins);
     for (std::size_t i = first; i < m_origins.size(); ++i)
         m_origins[i].y = clampedTruncate(double(m_origins[i].y) + m_drop);
+    const PixelBox box = BoxOf(std::span(m_origins).subspan(first), m_glyph);
+    if (band && !box.meets(*band)) {
+        m_origins.resize(first);
+        return box;
+    }
+    if (band && m_origins.size() - first > 1) {
+        // A polymarker across bands: only its markers in this one.
+        const auto misses = [&](const platform::gdi::DevicePoint& p) {
+            return !BoxOf(std::span(&p, 1), m_glyph).meets(*band);
+        };
+        m_origins.erase(std::remove_if(m_origins.begin() + std::ptrdiff_t(first), m_origins.end(), misses),
+                        m_origins.end());
+    }
+    return box;
+}
+
+PixelBox MarkerBatch::BoxOf(std::span<const platform::gdi::DevicePoint> origins, const PixelBox& glyph)
+{
+    if (origins.empty() || glyph.empty())
+        return PixelBox {};
+    int left = origins[0].x, right = left, top = origins[0].y, bottom = top;
+    for (const platform::gdi::DevicePoint& p : origins.subspan(1)) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return PixelBox { PixelBox::edge(left + glyph.left), PixelBox::edge(top + glyph.top),
+                      PixelBox::edge(right + glyph.right), PixelBox::edge(bottom + glyph.bottom) };
 }
 
 void MarkerBatch::Flush(DeviceContext& dc)

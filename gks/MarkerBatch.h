@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gks/PixelBox.h"
 #include "gks/WorldPoint.h"
 #include "platform/GdiObjects.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,11 +34,17 @@ public:
     // are waiting, and there is room for more.
     bool Continues(const Key& key) const;
     // Starts gathering markers of `key`, each drawn from a text origin `drop`
-    // pixels below its point. The batch must be empty.
-    void Start(const Key& key, int drop);
+    // pixels below its point and covering `glyph` around that origin. The
+    // batch must be empty.
+    void Start(const Key& key, int drop, const PixelBox& glyph);
     // Gathers a marker at each device point of a polymarker's world points,
-    // mapped straight into the batch.
-    void Add(std::span<const WorldPoint> world, const Transformation& mapping);
+    // mapped straight into the batch; answers the box they cover. In a band
+    // (`band`) markers whose box misses it are left out.
+    PixelBox Add(std::span<const WorldPoint> world, const Transformation& mapping,
+                 const std::optional<PixelBox>& band = std::nullopt);
+    // The box of the glyphs drawn at `origins`, each covering `glyph`
+    // around its origin.
+    static PixelBox BoxOf(std::span<const platform::gdi::DevicePoint> origins, const PixelBox& glyph);
     // Draws what is gathered with the font and text colour selected in `dc`
     // (those its markers were started with) and empties the batch.
     void Flush(platform::gdi::DeviceContext& dc);
@@ -48,6 +56,7 @@ private:
 
     Key m_key;
     int m_drop = 0;
+    PixelBox m_glyph;
     std::vector<platform::gdi::DevicePoint> m_origins;
 };
 

@@ -138,6 +138,17 @@ int ResourceCache::UseFont(DeviceContext& dc, float height, float widthFactor, i
     return deviceHeight;
 }
 
+void ResourceCache::UseBackgroundAfterLetters(DeviceContext& dc, bool lettersBefore)
+{
+    if (lettersBefore) {
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        return;
+    }
+    dc.setBackgroundMode(BackgroundMode::Opaque);
+    // The next font selection must make it transparent again.
+    m_textKey.reset();
+}
+
 std::pair<int, int> ResourceCache::FontSize(float height, float widthFactor, FontScale scale) const
 {
     const Coefficients& c = m_mapping.coefficients();

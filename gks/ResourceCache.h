@@ -41,6 +41,12 @@ public:
     int UseFont(platform::gdi::DeviceContext& dc, float height, float widthFactor, int alignH, int alignV, int font,
                 int colour, FontScale scale);
 
+    // The background mode an object finds in a full pass: opaque (hatch
+    // gaps and dash gaps show the background) until the pass's first text
+    // or marker selects a font, transparent from then on. A pass that draws
+    // only some objects sets it for each as the full pass would find it.
+    void UseBackgroundAfterLetters(platform::gdi::DeviceContext& dc, bool lettersBefore);
+
     // Start of a pass: forget everything, so the first request makes a fresh
     // object whatever its values.
     void BeginPass();

@@ -5,6 +5,8 @@
 #include "gks/Transformation.h"
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
+
 using platform::gdi::DevicePoint;
 
 void gksLine::Record::SetPen(int style, int width, int colour)
@@ -14,12 +16,38 @@ void gksLine::Record::SetPen(int style, int width, int colour)
     penColour = colour;
 }
 
-void gksLine::Record::Draw(gks::DrawingPass& pass) const
+gks::PixelBox gksLine::Record::Draw(gks::DrawingPass& pass) const
+{
+    const gks::PixelBox box = Measure(pass);
+    if (pass.Culled(box))
+        return box;
+    pass.cache.UsePen(pass.dc, penStyle, penWidth, penColour);
+    pass.dc.polyline(pass.devicePoints);
+    return box;
+}
+
+gks::PixelBox gksLine::Record::Measure(gks::DrawingPass& pass) const
 {
     pass.devicePoints.clear();
     Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
-    pass.cache.UsePen(pass.dc, penStyle, penWidth, penColour);
-    pass.dc.polyline(pass.devicePoints);
+    return BoxOf(pass.devicePoints, penWidth);
+}
+
+gks::PixelBox gksLine::BoxOf(std::span<const DevicePoint> points, int penWidth)
+{
+    if (points.empty())
+        return gks::PixelBox {};
+    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (const DevicePoint& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // Half the pen each side for its round ends, and two pixels for the
+    // half-pixel shift of a stroke on a framebuffer of blocks and rounding.
+    const int margin = std::clamp(penWidth, 1, 1 << 20) / 2 + 2;
+    return gks::PixelBox::around(left, top, right, bottom, margin);
 }
 
 gksLine::gksLine(const Record& record, const gks::Transformation& mapping)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gks/PixelBox.h"
 #include "gks/WorldPoint.h"
 #include "gks/gksObject.h"
 #include "platform/GdiObjects.h"
@@ -33,7 +34,10 @@ public:
 
         std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
         void SetPen(int style, int width, int colour);
-        void Draw(gks::DrawingPass& pass) const;
+        // Both answer the box the line covers; Measure leaves its device
+        // points in the pass and draws nothing.
+        gks::PixelBox Draw(gks::DrawingPass& pass) const;
+        gks::PixelBox Measure(gks::DrawingPass& pass) const;
     };
     static constexpr int kMinPoints = 2;
 
@@ -42,6 +46,10 @@ public:
     // Maps every world point and appends the result to `devicePoints`:
     // consecutive points on the same pixel collapse to one, and the last point
     // is repeated until `minPoints` are appended.
+    // The box of a figure through `points` stroked with a pen `penWidth`
+    // screen pixels wide, round ends and joins included.
+    static gks::PixelBox BoxOf(std::span<const platform::gdi::DevicePoint> points, int penWidth);
+
     static void Recompute(std::span<const gks::WorldPoint> world, const gks::Transformation& mapping, int minPoints,
                           std::vector<platform::gdi::DevicePoint>& devicePoints);
 

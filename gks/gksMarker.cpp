@@ -3,6 +3,10 @@
 #include "gks/DrawingPass.h"
 #include "gks/FontTable.h"
 #include "gks/ResourceCache.h"
+#include "gks/Transformation.h"
+#include "platform/DeviceContext.h"
+
+#include <string_view>
 
 namespace PenStyle = platform::gdi::PenStyle;
 
@@ -17,19 +21,38 @@ void gksMarker::Record::SetMarker(float markerSize, int markerColour)
     colour = markerColour;
 }
 
-void gksMarker::Record::Draw(gks::DrawingPass& pass) const
+std::pair<int, gks::PixelBox> gksMarker::Record::UseGlyph(gks::DrawingPass& pass) const
+{
+    const int cellHeight =
+        pass.cache.UseFont(pass.dc, size, 1.0f, kCentred, kBaseline, gks::kMarkerFont, colour, gks::FontScale::X);
+    // Centred on the point, the baseline a third of the cell below it.
+    const int drop = cellHeight / 3;
+    if (!pass.measure)
+        return { drop, gks::PixelBox {} };
+    return { drop, gks::PixelBox::of(pass.dc.textBounds(0, 0, std::string_view(&character, 1))) };
+}
+
+gks::PixelBox gksMarker::Record::Draw(gks::DrawingPass& pass) const
 {
     gks::MarkerBatch& batch = pass.markers;
     const gks::MarkerBatch::Key key{character, size, colour};
     if (!batch.Continues(key)) {
         // Drawn before the font and colour change for these markers.
         batch.Flush(pass.dc);
-        const int cellHeight = pass.cache.UseFont(pass.dc, size, 1.0f, kCentred, kBaseline, gks::kMarkerFont, colour,
-                                                  gks::FontScale::X);
-        // Centred on the point, the baseline a third of the cell below it.
-        batch.Start(key, cellHeight / 3);
+        const auto [drop, glyph] = UseGlyph(pass);
+        batch.Start(key, drop, glyph);
     }
-    batch.Add(worldPoints(), pass.mapping);
+    return batch.Add(worldPoints(), pass.mapping, pass.band);
+}
+
+gks::PixelBox gksMarker::Record::Measure(gks::DrawingPass& pass) const
+{
+    const auto [drop, glyph] = UseGlyph(pass);
+    pass.devicePoints.clear();
+    Recompute(worldPoints(), pass.mapping, kMinPoints, pass.devicePoints);
+    for (platform::gdi::DevicePoint& p : pass.devicePoints)
+        p.y = gks::clampedTruncate(double(p.y) + drop);
+    return gks::MarkerBatch::BoxOf(pass.devicePoints, glyph);
 }
 
 // The pen fields mean nothing to a marker; they keep the values a marker has

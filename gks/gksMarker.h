@@ -2,6 +2,8 @@
 
 #include "gks/gksLine.h"
 
+#include <utility>
+
 // A polymarker: one character of the marker font at each device point, its
 // height a fraction of the drawing-area width. Its Record is what its
 // segment keeps; the pass gathers the markers of consecutive records of one
@@ -19,7 +21,15 @@ public:
 
         std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
         void SetMarker(float markerSize, int markerColour);
-        void Draw(gks::DrawingPass& pass) const;
+        // Both answer the box the markers cover; Measure draws nothing.
+        gks::PixelBox Draw(gks::DrawingPass& pass) const;
+        gks::PixelBox Measure(gks::DrawingPass& pass) const;
+
+    private:
+        // Selects the marker font; answers the drop from point to text
+        // origin and, when the pass keeps boxes, the glyph's box around that
+        // origin.
+        std::pair<int, gks::PixelBox> UseGlyph(gks::DrawingPass& pass) const;
     };
     static constexpr int kMinPoints = 1;
 

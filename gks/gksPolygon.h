@@ -19,7 +19,8 @@ public:
 
         std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
         void SetFillColour(int colour) { fillColour = colour; }
-        void Draw(gks::DrawingPass& pass) const;
+        gks::PixelBox Draw(gks::DrawingPass& pass) const;
+        gks::PixelBox Measure(gks::DrawingPass& pass) const;
     };
     static constexpr int kMinPoints = 3;
     static constexpr int kPenWidth = 1;

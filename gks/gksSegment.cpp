@@ -1,11 +1,13 @@
 #include "gks/gksSegment.h"
 
 #include "gks/DrawingPass.h"
+#include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
 #include "platform/FatalError.h"
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 // The most records of one kind an entry can index.
@@ -77,48 +79,139 @@ void gksSegment::Clear()
     m_points.Clear();
     m_characters.Clear();
     m_unpacked.clear();
+    ++m_revision;
+    m_mappingHandles.clear();
+    m_firstLettered = 0;
+    m_boxes = {};
+    m_index.Clear();
+    m_updated.clear();
+    m_updatesOverflowed = false;
+}
+
+void gksSegment::BeginFullPass()
+{
+    m_updated.clear();
+    m_updatesOverflowed = false;
+    m_boxes.resize(m_entries.size());
+    m_boxes.shrink_to_fit();
 }
 
 void gksSegment::Draw(gks::DrawingPass& pass)
 {
-    if (m_entries.empty())
+    const bool indexes = pass.keepBoxes && !pass.band;
+    if (indexes)
+        BeginFullPass();
+    if (m_entries.empty()) {
+        if (indexes)
+            m_index.Clear();
         return;
-    window = gks::kUnitSquare;
-    viewport = gks::kUnitSquare;
-    pass.mapping.ApplyMapping(pass.dc, viewport, window, clipping);
+    }
+    BeginMapping(pass);
+    std::size_t handle = 0;
     for (const Entry entry : m_entries) {
         // Gathered markers go down before whatever comes next covers them.
         if (entry.kind != gks::kMarker)
             pass.markers.Flush(pass.dc);
+        const gks::PixelBox box = DrawEntry(entry, pass);
+        if (pass.keepBoxes)
+            m_boxes[handle] = box;
+        ++handle;
+    }
+    pass.markers.Flush(pass.dc);
+    if (indexes)
+        m_index.Build(m_boxes, pass.view);
+}
+
+void gksSegment::BeginMapping(gks::DrawingPass& pass)
+{
+    pass.window = gks::kUnitSquare;
+    pass.viewport = gks::kUnitSquare;
+    pass.mapping.ApplyMapping(pass.dc, pass.viewport, pass.window, clipping);
+}
+
+bool gksSegment::ApplyMappingsBefore(int handle, std::size_t& next, gks::DrawingPass& pass)
+{
+    bool applied = false;
+    for (; next < m_mappingHandles.size() && m_mappingHandles[next] < handle; ++next) {
+        if (!applied)
+            pass.markers.Flush(pass.dc);
+        DrawEntry(m_entries[std::size_t(m_mappingHandles[next] - 1)], pass);
+        applied = true;
+    }
+    return applied;
+}
+
+void gksSegment::MeasureUpdated(gks::DrawingPass& pass, std::vector<gks::PixelBox>& changed)
+{
+    if (m_updated.empty())
+        return;
+    std::sort(m_updated.begin(), m_updated.end());
+    m_updated.erase(std::unique(m_updated.begin(), m_updated.end()), m_updated.end());
+    BeginMapping(pass);
+    std::size_t next = 0;
+    for (const int handle : m_updated) {
+        ApplyMappingsBefore(handle, next, pass);
+        gks::PixelBox& box = m_boxes[std::size_t(handle - 1)];
+        const gks::PixelBox now = MeasureEntry(m_entries[std::size_t(handle - 1)], pass);
+        changed.push_back(box);
+        changed.push_back(now);
+        m_index.Moved(handle, box, now);
+        box = now;
+    }
+    m_updated.clear();
+}
+
+void gksSegment::DrawWithin(gks::DrawingPass& pass, const gks::PixelBox& area, bool lettersBefore)
+{
+    m_found.clear();
+    m_index.Find(area, m_boxes, m_found);
+    if (m_found.empty())
+        return;
+    BeginMapping(pass);
+    std::size_t next = 0;
+    std::optional<bool> letters;
+    for (const int handle : m_found) {
+        ApplyMappingsBefore(handle, next, pass);
+        const Entry entry = m_entries[std::size_t(handle - 1)];
+        if (entry.kind != gks::kMarker)
+            pass.markers.Flush(pass.dc);
+        const bool lettersBeforeThis = lettersBefore || (m_firstLettered != 0 && handle > m_firstLettered);
+        if (letters != lettersBeforeThis) {
+            pass.markers.Flush(pass.dc);
+            pass.cache.UseBackgroundAfterLetters(pass.dc, lettersBeforeThis);
+            letters = lettersBeforeThis;
+        }
         DrawEntry(entry, pass);
     }
     pass.markers.Flush(pass.dc);
 }
 
-void gksSegment::DrawEntry(Entry entry, gks::DrawingPass& pass)
+gks::PixelBox gksSegment::DrawEntry(Entry entry, gks::DrawingPass& pass)
 {
     switch (entry.kind) {
-    case gks::kLine:
-        records<gksLine::Record>()[entry.index].Draw(pass);
-        break;
-    case gks::kPolygon:
-        records<gksPolygon::Record>()[entry.index].Draw(pass);
-        break;
-    case gks::kText:
-        records<gksText::Record>()[entry.index].Draw(pass);
-        break;
-    case gks::kMarker:
-        records<gksMarker::Record>()[entry.index].Draw(pass);
-        break;
+    case gks::kLine: return records<gksLine::Record>()[entry.index].Draw(pass);
+    case gks::kPolygon: return records<gksPolygon::Record>()[entry.index].Draw(pass);
+    case gks::kText: return records<gksText::Record>()[entry.index].Draw(pass);
+    case gks::kMarker: return records<gksMarker::Record>()[entry.index].Draw(pass);
     case gks::kViewport:
-        records<gksViewport::Record>()[entry.index].CopyTo(viewport);
-        pass.mapping.ApplyMapping(pass.dc, viewport, window, clipping);
-        break;
+        records<gksViewport::Record>()[entry.index].CopyTo(pass.viewport);
+        pass.mapping.ApplyMapping(pass.dc, pass.viewport, pass.window, clipping);
+        return gks::PixelBox {};
     case gks::kWindow:
-        records<gksWindow::Record>()[entry.index].CopyTo(window);
-        pass.mapping.ApplyMapping(pass.dc, viewport, window, clipping);
-        break;
-    default:
-        break;
+        records<gksWindow::Record>()[entry.index].CopyTo(pass.window);
+        pass.mapping.ApplyMapping(pass.dc, pass.viewport, pass.window, clipping);
+        return gks::PixelBox {};
+    default: return gks::PixelBox {};
+    }
+}
+
+gks::PixelBox gksSegment::MeasureEntry(Entry entry, gks::DrawingPass& pass)
+{
+    switch (entry.kind) {
+    case gks::kLine: return records<gksLine::Record>()[entry.index].Measure(pass);
+    case gks::kPolygon: return records<gksPolygon::Record>()[entry.index].Measure(pass);
+    case gks::kText: return records<gksText::Record>()[entry.index].Measure(pass);
+    case gks::kMarker: return records<gksMarker::Record>()[entry.index].Measure(pass);
+    default: return gks::PixelBox {};
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gks/Arena.h"
-#include "gks/WorldPoint.h"
+#include "gks/BoundsIndex.h"
 #include "gks/Limits.h"
+#include "gks/PixelBox.h"
+#include "gks/WorldPoint.h"
 #include "gks/gksLine.h"
 #include "gks/gksMarker.h"
 #include "gks/gksPolygon.h"
@@ -48,10 +50,13 @@ public:
     template <typename Record>
     int Add(const Record& record);
 
-    // The record at `handle` if it is of kind Record, else null: what the
-    // update routines change.
+    // The record at `handle` if it is of kind Record, else null.
     template <typename Record>
     Record* FindRecord(int handle);
+    // The same, for an update by handle: the object's box is redrawn at the
+    // next screen pass.
+    template <typename Record>
+    Record* UpdateRecord(int handle);
 
     // An unpacked copy of the object at `handle` if it is of kind `type`,
     // else null. Each call makes a fresh copy, which shows the object as it
@@ -61,16 +66,47 @@ public:
 
     // Forgets every object; handles start again at 1.
     void Clear();
-    void SetClipping(int flag) { clipping = flag; }
+    void SetClipping(int flag)
+    {
+        clipping = flag;
+        ++m_revision;
+    }
     // Draws every object from the unit window and viewport; window and
-    // viewport objects change the mapping for the objects after them.
+    // viewport objects change the mapping for the objects after them. A
+    // screen pass keeps each object's box and indexes them.
     void Draw(gks::DrawingPass& pass);
+    // After a full screen pass drawn in bands, whose segments drew without
+    // indexing: indexes the boxes kept.
+    void IndexBoxes(const gks::PixelBox& view) { m_index.Build(m_boxes, view); }
+    // Before a full screen pass drawn in bands: forgets the updates (a full
+    // pass draws everything) and makes room for a box per object.
+    void BeginFullPass();
+
+    // The repaint of changes only, in two steps. First the box of every
+    // object updated by handle since the last screen pass is measured
+    // afresh; its old and new boxes go to `changed`.
+    void MeasureUpdated(gks::DrawingPass& pass, std::vector<gks::PixelBox>& changed);
+    // Then, for each changed area, every object whose box meets `area` is
+    // drawn in recording order, under the mapping and clip in force at its
+    // place in the segment.
+    // `lettersBefore`: a segment drawn before this one holds a text or a
+    // marker.
+    void DrawWithin(gks::DrawingPass& pass, const gks::PixelBox& area, bool lettersBefore);
+    // Whether the segment holds a text or a marker, whose font selection
+    // makes the background mode transparent for all drawn after it.
+    bool HasLetters() const { return m_firstLettered != 0; }
+
+    // Counts every change but updates by handle: a screen pass that finds
+    // it as the last one left it needs to redraw only the updated objects.
+    std::uint64_t revision() const { return m_revision; }
+    // Too many updates to redraw one by one: the next pass is better full.
+    bool Crowded() const { return m_updatesOverflowed || m_index.Crowded(); }
+    bool HasUpdates() const { return !m_updated.empty(); }
 
     int size() const { return int(m_entries.size()); }
+    // The boxes and the index of them, for the benchmarks' count of bytes.
+    std::size_t BoxBytes() const { return m_boxes.capacity() * sizeof(gks::PixelBox) + m_index.Bytes(); }
 
-    // Working copies while the segment is drawn.
-    gks::Limits window = gks::kUnitSquare;
-    gks::Limits viewport = gks::kUnitSquare;
     int clipping = 0;
 
 private:
@@ -95,7 +131,13 @@ private:
     // Ends the program when the entry cannot be numbered or indexed.
     void AddEntry(int kind, std::size_t index);
     const Entry* EntryAt(int handle) const;
-    void DrawEntry(Entry entry, gks::DrawingPass& pass);
+    gks::PixelBox DrawEntry(Entry entry, gks::DrawingPass& pass);
+    gks::PixelBox MeasureEntry(Entry entry, gks::DrawingPass& pass);
+    // Takes the mapping the segment starts with; then ApplyMappingsBefore
+    // applies, in order, each window and viewport recorded before
+    // `handle` not yet applied (`next` counts them), as a full pass would.
+    void BeginMapping(gks::DrawingPass& pass);
+    bool ApplyMappingsBefore(int handle, std::size_t& next, gks::DrawingPass& pass);
     std::unique_ptr<gksObject> Unpack(Entry entry) const;
 
     const gks::Transformation& m_mapping;
@@ -106,6 +148,21 @@ private:
     gks::Arena<gks::WorldPoint> m_points;
     gks::Arena<char> m_characters;
     mutable std::vector<std::unique_ptr<gksObject>> m_unpacked;
+
+    std::uint64_t m_revision = 0;
+    // The handle of the first text or marker; 0 while there is none.
+    int m_firstLettered = 0;
+    // Handles of the window and viewport records, ascending.
+    std::vector<int> m_mappingHandles;
+    // The box of each object as the last screen pass drew it, by handle.
+    std::vector<gks::PixelBox> m_boxes;
+    gks::BoundsIndex m_index;
+    // Handles updated since the last screen pass, as many as are worth
+    // redrawing one by one.
+    std::vector<int> m_updated;
+    bool m_updatesOverflowed = false;
+    // Room for the handles a search finds.
+    std::vector<int> m_found;
 };
 
 template <typename Record>
@@ -114,6 +171,12 @@ int gksSegment::Add(const Record& record)
     std::deque<Record>& list = records<Record>();
     AddEntry(Record::kType, list.size());
     list.push_back(record);
+    ++m_revision;
+    if constexpr (Record::kType == gks::kWindow || Record::kType == gks::kViewport)
+        m_mappingHandles.push_back(size());
+    if constexpr (Record::kType == gks::kText || Record::kType == gks::kMarker)
+        if (m_firstLettered == 0)
+            m_firstLettered = size();
     return size();
 }
 
@@ -124,4 +187,20 @@ Record* gksSegment::FindRecord(int handle)
     if (!entry || entry->kind != Record::kType)
         return nullptr;
     return &records<Record>()[entry->index];
+}
+
+template <typename Record>
+Record* gksSegment::UpdateRecord(int handle)
+{
+    Record* record = FindRecord<Record>(handle);
+    if (!record)
+        return nullptr;
+    // Beyond this many, redrawing each object's box costs more than a full
+    // pass; the full pass then forgets them.
+    constexpr std::size_t kMostUpdates = 4096;
+    if (m_updated.size() < kMostUpdates)
+        m_updated.push_back(handle);
+    else
+        m_updatesOverflowed = true;
+    return record;
 }

@@ -12,22 +12,39 @@ namespace {
 constexpr int kVerticalPath = 3;
 }
 
-void gksText::Record::Draw(gks::DrawingPass& pass) const
+gks::PixelBox gksText::Record::Draw(gks::DrawingPass& pass) const
+{
+    return Output(pass, true);
+}
+
+gks::PixelBox gksText::Record::Measure(gks::DrawingPass& pass) const
+{
+    return Output(pass, false);
+}
+
+gks::PixelBox gksText::Record::Output(gks::DrawingPass& pass, bool paint) const
 {
     DeviceContext& dc = pass.dc;
     const int cellHeight = pass.cache.UseFont(dc, style.height, style.widthFactor, style.alignH, style.alignV,
                                               style.font, style.colour, gks::FontScale::Y);
     const DevicePoint position = Recompute(worldX, worldY, pass.mapping);
-    if (style.path != kVerticalPath) {
-        dc.textOut(position.x, position.y, text());
-        return;
-    }
+    const auto textAt = [&](int y, std::string_view characters) {
+        const gks::PixelBox box =
+            pass.measure ? gks::PixelBox::of(dc.textBounds(position.x, y, characters)) : gks::PixelBox {};
+        if (paint && !pass.Culled(box))
+            dc.textOut(position.x, y, characters);
+        return box;
+    };
+    if (style.path != kVerticalPath)
+        return textAt(position.y, text());
     // One character under the other, each cell height further down.
+    gks::PixelBox box;
     int y = position.y;
     for (std::string_view character : dc.characters(text())) {
-        dc.textOut(position.x, y, character);
+        box = box.united(textAt(y, character));
         y = gks::clampedTruncate(double(y) + cellHeight);
     }
+    return box;
 }
 
 gksText::gksText(const Record& record, const gks::Transformation& mapping)

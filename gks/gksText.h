@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gks/PixelBox.h"
 #include "gks/gksObject.h"
 #include "platform/GdiObjects.h"
 
@@ -38,7 +39,12 @@ public:
         gks::TextStyle style;
 
         std::string_view text() const { return {characters, std::size_t(length)}; }
-        void Draw(gks::DrawingPass& pass) const;
+        // Both answer the box the text covers; Measure draws nothing.
+        gks::PixelBox Draw(gks::DrawingPass& pass) const;
+        gks::PixelBox Measure(gks::DrawingPass& pass) const;
+
+    private:
+        gks::PixelBox Output(gks::DrawingPass& pass, bool paint) const;
     };
 
     gksText(const Record& record, const gks::Transformation& mapping);

@@ -13,11 +13,13 @@
 #include "platform/TextShaping.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintDevice>
+#include <QThread>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -98,6 +100,9 @@ struct DeviceContext::Impl {
             inversion.emplace(*image, ratio);
     }
 
+    // A band's own view of another context's pixels, set after the painter
+    // began on it; first, so that it outlives the painter.
+    std::unique_ptr<QImage> ownImage;
     QPaintDevice& device;
     QImage* image; // set when pixels can be read back
     // Device pixels a pixel each way: on a framebuffer made for a screen of
@@ -123,6 +128,7 @@ struct DeviceContext::Impl {
     int textAlign = TextAlign::Left | TextAlign::Top;
     RasterOp rasterOp = RasterOp::CopyPen;
     std::optional<QRect> clip;
+    std::optional<QRect> limit; // limitDrawing
     QPoint current;
 
     // Painter-side forms of the selection, rebuilt when it or the palette changes.
@@ -335,6 +341,19 @@ struct DeviceContext::Impl {
         return p;
     }
 
+    // The painter clips to the clip and the limit both.
+    void applyClip()
+    {
+        if (!clip && !limit) {
+            painter.setClipping(false);
+            return;
+        }
+        QRect area = clip ? *clip : *limit;
+        if (clip && limit)
+            area = area.intersected(*limit);
+        painter.setClipRect(area.isEmpty() ? QRect(-1, -1, 1, 1) : area, Qt::ReplaceClip);
+    }
+
     bool insideClip(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
@@ -357,7 +376,41 @@ DeviceContext::DeviceContext(QPaintDevice& device)
 {
 }
 
+DeviceContext::DeviceContext(std::unique_ptr<QImage> image)
+    : d(std::make_unique<Impl>(*image))
+{
+    d->ownImage = std::move(image);
+}
+
 DeviceContext::~DeviceContext() = default;
+
+int DeviceContext::bandCount()
+{
+    return std::max(2, QThread::idealThreadCount());
+}
+
+std::vector<std::unique_ptr<DeviceContext>> DeviceContext::bandContexts(int count)
+{
+    std::vector<std::unique_ptr<DeviceContext>> bands;
+    if (!d->image || count < 1)
+        return bands;
+    QImage& image = *d->image;
+    // Each band's image is another header on the same pixels: a painter of
+    // its own needs a paint device of its own.
+    uchar* pixels = image.bits();
+    for (int i = 0; i < count; ++i) {
+        auto header =
+            std::make_unique<QImage>(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+        header->setDevicePixelRatio(image.devicePixelRatio());
+        std::unique_ptr<DeviceContext> band(new DeviceContext(std::move(header)));
+        band->setPixelScale(d->pixelScale);
+        const int top = int(std::int64_t(d->size.height()) * i / count);
+        const int bottom = int(std::int64_t(d->size.height()) * (i + 1) / count);
+        band->limitDrawing(DeviceRect { 0, top, d->size.width(), bottom });
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
 
 bool DeviceContext::isActive() const
 {
@@ -471,15 +524,26 @@ RasterOp DeviceContext::setRasterOp(RasterOp op)
 void DeviceContext::setClipRect(const DeviceRect& rect)
 {
     // An empty rectangle clips everything away; Qt would take it as no clip.
-    const QRect area = rect.right > rect.left && rect.bottom > rect.top ? toQRect(rect) : QRect(-1, -1, 1, 1);
-    d->clip = area;
-    d->painter.setClipRect(area, Qt::ReplaceClip);
+    d->clip = rect.right > rect.left && rect.bottom > rect.top ? toQRect(rect) : QRect(-1, -1, 1, 1);
+    d->applyClip();
 }
 
 void DeviceContext::removeClip()
 {
     d->clip.reset();
-    d->painter.setClipping(false);
+    d->applyClip();
+}
+
+void DeviceContext::limitDrawing(const DeviceRect& area)
+{
+    d->limit = toQRect(area);
+    d->applyClip();
+}
+
+void DeviceContext::removeDrawingLimit()
+{
+    d->limit.reset();
+    d->applyClip();
 }
 
 void DeviceContext::moveTo(int x, int y)
@@ -570,6 +634,17 @@ void DeviceContext::textOut(int x, int y, std::string_view text)
     d->ensureFont();
     d->refreshPainterState();
     d->text.draw(d->painter, d->textStyle(), x, y, text);
+}
+
+DeviceRect DeviceContext::textBounds(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return DeviceRect {};
+    d->ensureFont();
+    const QRectF bounds = d->text.bounds(d->textStyle(), x, y, text);
+    constexpr int kSpare = 2;
+    return DeviceRect { int(std::floor(bounds.left())) - kSpare, int(std::floor(bounds.top())) - kSpare,
+                        int(std::ceil(bounds.right())) + kSpare, int(std::ceil(bounds.bottom())) + kSpare };
 }
 
 void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::string_view text)

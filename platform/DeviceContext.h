@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 
 namespace platform::gdi {
@@ -67,6 +68,11 @@ public:
 
     void setClipRect(const DeviceRect& rect);
     void removeClip();
+    // Keeps everything drawn from now on inside `area`, whatever clip is set
+    // or removed: a pass that redraws part of the view, or one band of it,
+    // draws each figure whole and lets this keep it to its part.
+    void limitDrawing(const DeviceRect& area);
+    void removeDrawingLimit();
 
     void moveTo(int x, int y);
     // Draws from the current position to (x, y), which becomes current.
@@ -87,6 +93,10 @@ public:
     // text of its own. A device that places copies itself (FigureCopies:
     // SVG) gets the text drawn once.
     void textOutAtEach(std::span<const DevicePoint> points, std::string_view text);
+    // A rectangle holding every pixel textOut(x, y, text) would touch now:
+    // the character cells and the glyphs' ink, with a pixel to spare for
+    // the edges that anti-aliasing and hinting blur.
+    DeviceRect textBounds(int x, int y, std::string_view text);
     // The characters of such a text, each as the bytes that make it up, as
     // the selected font reads them: one byte each for a symbol face.
     std::vector<std::string_view> characters(std::string_view text);
@@ -113,11 +123,22 @@ public:
     // there does a pen of width 1 or less draw exactly one device pixel wide.
     void setPixelScale(double units);
 
+    // Contexts on `count` horizontal bands of this context's image, each
+    // with a painter of its own on the same pixels and its drawing limited
+    // to its band, so that as many threads can draw the bands at once
+    // while this context draws nothing. Empty unless it draws on an image.
+    std::vector<std::unique_ptr<DeviceContext>> bandContexts(int count);
+    // A band for each core the machine has, and at least two.
+    static int bandCount();
+
     // The size in the context's pixels.
     int width() const;
     int height() const;
 
 private:
+    // A context on an image of its own (a band's view of another's pixels).
+    explicit DeviceContext(std::unique_ptr<QImage> image);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -3,6 +3,7 @@
 #include "platform/CallerText.h"
 
 #include <QHash>
+#include <mutex>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,9 @@ struct FaceMetrics {
 // not matter.
 FaceMetrics faceMetrics(const QFont& font)
 {
+    // Passes drawn in bands realise fonts from several threads at once.
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> lock(guard);
     static QHash<QString, FaceMetrics> known;
     const QString key = font.family() + QLatin1Char('|') + QString::number(font.bold())
         + QString::number(font.italic());

@@ -73,6 +73,17 @@ void TextShaper::drawAtEach(QPainter& painter, const TextStyle& style, std::span
     drawAsOneRun(painter, style, points, shaped);
 }
 
+QRectF TextShaper::bounds(const TextStyle& style, int x, int y, std::string_view text)
+{
+    const ShapedText& shaped = shape(style.font, text);
+    const Placement at = place(style, x, y, shaped);
+    const QFontMetricsF& metrics = style.font->realisation().metrics;
+    QRectF covered(at.left, at.baseline - metrics.ascent(), shaped.advance, metrics.ascent() + metrics.descent());
+    for (const QGlyphRun& run : shaped.runs)
+        covered = covered.united(run.boundingRect().translated(at.runOrigin(shaped)));
+    return covered;
+}
+
 const TextShaper::ShapedText& TextShaper::shape(const FontRef& font, std::string_view bytes)
 {
     const QString text = decode(*font, bytes);

@@ -13,6 +13,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -41,6 +42,10 @@ public:
 
     // Draws `text` at (x, y), placed by the style's alignment.
     void draw(QPainter& painter, const TextStyle& style, int x, int y, std::string_view text);
+
+    // What draw(x, y, text) would cover: the character cells and the
+    // glyphs' own bounds, which reach beyond the cells for some faces.
+    QRectF bounds(const TextStyle& style, int x, int y, std::string_view text);
 
     // Draws the same text at each point, as draw at each in turn would, but,
     // where that draws the same pixels, as one glyph run: markers come by the

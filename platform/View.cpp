@@ -23,6 +23,8 @@ void View::invalidate()
 
 void View::framebufferChanged()
 {
+    if (!m_rendering)
+        m_framebufferKept = false;
     update();
 }
 
@@ -71,6 +73,7 @@ void View::renderIfDue()
         m_framebuffer.setDevicePixelRatio(ratio);
         m_framebuffer.fill(Qt::white);
         m_passDue = true;
+        m_framebufferKept = false;
     }
     if (!m_passDue)
         return;
@@ -78,6 +81,7 @@ void View::renderIfDue()
     m_rendering = true;
     drawFramebuffer(m_framebuffer);
     m_rendering = false;
+    m_framebufferKept = true;
 }
 
 void View::paintEvent(QPaintEvent* event)

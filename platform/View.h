@@ -34,6 +34,12 @@ public:
     const QImage& currentFramebuffer();
     QImage& framebuffer() { return m_framebuffer; }
 
+    // The framebuffer holds what the last drawing pass left (a band drawn
+    // on it since aside): it was not made anew for a new size or pixel
+    // ratio, and nothing was drawn into it immediately. A pass may then
+    // redraw only what changed.
+    bool framebufferKept() const { return m_framebufferKept; }
+
 protected:
     // Renders the whole client area into the framebuffer.
     virtual void drawFramebuffer(QImage& framebuffer) = 0;
@@ -64,6 +70,7 @@ private:
     bool m_passDue = true;
     bool m_passesHeld = false;
     bool m_rendering = false;
+    bool m_framebufferKept = false;
 };
 
 } // namespace platform

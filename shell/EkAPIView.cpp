@@ -90,9 +90,17 @@ void CEkAPIView::clearBusyFlag()
 
 void CEkAPIView::drawFramebuffer(QImage& framebuffer)
 {
+    const bool changesOnly = gks::ChangesOnlyDue(*this, framebufferKept());
+    // A band that is up is an exclusive-or: drawn again it is taken off,
+    // and the framebuffer is as the last pass left it.
+    if (changesOnly)
+        cursor::CursorRedrawBand();
     {
         DeviceContext dc(framebuffer);
-        gks::DrawDisplay(dc, *this, m_firstPaint);
+        if (changesOnly)
+            gks::DrawChanges(dc, *this);
+        else
+            gks::DrawDisplay(dc, *this, m_firstPaint);
     }
     cursor::CursorRedrawBand();
 }

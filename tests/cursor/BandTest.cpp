@@ -87,6 +87,43 @@ TEST_F(BandTest, BandDrawnAndErasedLeavesTheFramebufferAsItWas)
     }
 }
 
+// A pass of changes only while a band is up takes the band off, redraws
+// the changed boxes and puts the band back: the band and the picture under
+// it look as after a full pass with the band drawn again.
+TEST_F(BandTest, RepaintOfChangesKeepsABandThatIsUp)
+{
+    recordPicture();
+    const float size = 0.05f;
+    eksetmarkersize(&size);
+    const int one = 1;
+    const float x = 3000, y = 3000; // inside the box the band draws
+    const int marker = ekpolymarker(&one, &x, &y);
+    view.pass();
+    const float fixedSize[2] = { 1500, 1000 };
+    for (const Band& band : kBands) {
+        continuous(band.mode, 0, fixedSize);
+        send({ { M::Press, 150, 150 }, { M::Move, 300, 260 }, { M::Move, 420, 330 } });
+        const QImage withBand = view.image.copy();
+        const float bigger = 0.08f;
+        const int colour = 5;
+        ekupdatemarker(&marker, &bigger, &colour);
+        ASSERT_TRUE(gks::ChangesOnlyDue(view, view.framebufferKept)) << band.name;
+        view.pass();
+        const QImage repainted = view.image.copy();
+        EXPECT_FALSE(differences(repainted, withBand).isEmpty()) << band.name << ": the update shows";
+
+        cursor::CursorRedrawBand(); // off
+        view.paintWhole();
+        cursor::CursorRedrawBand(); // on again
+        EXPECT_TRUE(differences(repainted, view.image).isEmpty()) << band.name;
+
+        send({ { M::Move, 150, 140 }, { M::Release, 0, 0 } });
+        const float smaller = 0.05f;
+        ekupdatemarker(&marker, &smaller, &colour);
+        view.pass();
+    }
+}
+
 TEST_F(BandTest, EachMoveShowsOnlyTheRectangleItChanged)
 {
     recordPicture();

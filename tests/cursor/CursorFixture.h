@@ -63,6 +63,9 @@ public:
 
     std::vector<platform::gdi::DeviceRect> shown;
     std::deque<Mouse> input;
+
+protected:
+    void takeOffBand() override { cursor::CursorRedrawBand(); }
 };
 
 // What EKCURSOR received.

@@ -165,7 +165,7 @@ TEST_F(PrimitiveTest, InsideFramePenDrawsALineSolid)
     const auto paintWithStyle = [&](int style) {
         ekupdateline(&line, &style, &width, &colour);
         view.image.fill(Qt::white);
-        view.paint();
+        view.paintWhole();
         return view.image.copy();
     };
     const QImage solid = paintWithStyle(PenStyle::Solid);

@@ -8,12 +8,20 @@ namespace {
 // (a 10000 x 7500 window on the 641 x 481 drawing area of a 640 x 480 view).
 class ResourceCacheTest : public KernelTest {
 protected:
+    // The kernel's caches draw a pass in one thread; a pass in bands gives
+    // each band caches of its own.
     void SetUp() override
     {
+        gks::DrawInBands(false);
         KernelTest::SetUp();
         view.paint();
         useTenThousandWindow();
         cache().BeginPass();
+    }
+    void TearDown() override
+    {
+        KernelTest::TearDown();
+        gks::DrawInBands(true);
     }
 
     static gks::ResourceCache& cache() { return gks::State().caches; }

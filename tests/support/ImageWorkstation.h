@@ -16,31 +16,63 @@
 // into the image, as into the real view's framebuffer.
 class ImageWorkstation : public gks::Workstation {
 public:
-    ImageWorkstation(int width, int height)
-        : image(width, height, QImage::Format_RGB32)
+    // `ratio` device pixels each way a pixel, as on a HiDPI screen.
+    ImageWorkstation(int width, int height, int ratio = 1)
+        : image(width * ratio, height * ratio, QImage::Format_RGB32)
     {
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
     }
 
     void invalidate() override { ++invalidations; }
-    int clientWidth() const override { return image.width(); }
-    int clientHeight() const override { return image.height(); }
+    int clientWidth() const override { return image.width() / int(image.devicePixelRatio()); }
+    int clientHeight() const override { return image.height() / int(image.devicePixelRatio()); }
     std::unique_ptr<platform::gdi::DeviceContext> clientContext() override
+    {
+        framebufferKept = false;
+        return std::make_unique<platform::gdi::DeviceContext>(image);
+    }
+    // A band drawn as the view draws it, which leaves the last pass intact.
+    std::unique_ptr<platform::gdi::DeviceContext> bandContext() override
     {
         return std::make_unique<platform::gdi::DeviceContext>(image);
     }
 
-    // One screen pass, as the view's paint runs it.
+    // One screen pass, as the view's paint runs it: of the changes only,
+    // where they are all there is to draw.
     void paint()
     {
-        platform::gdi::DeviceContext dc(image);
-        gks::DrawDisplay(dc, *this, false);
+        const bool changesOnly = gks::ChangesOnlyDue(*this, framebufferKept);
+        if (changesOnly)
+            takeOffBand();
+        {
+            platform::gdi::DeviceContext dc(image);
+            if (changesOnly)
+                gks::DrawChanges(dc, *this);
+            else
+                gks::DrawDisplay(dc, *this, false);
+        }
+        framebufferKept = true;
+    }
+    // A full pass, whatever changed.
+    void paintWhole()
+    {
+        framebufferKept = false;
+        paint();
     }
 
     QRgb pixel(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
 
     QImage image;
     int invalidations = 0;
+    // What the view's framebufferKept tells: cleared by the pixel routines'
+    // context, and where a test draws into the image itself.
+    bool framebufferKept = false;
+
+protected:
+    // Before a pass of changes only: the view draws a band that is up once
+    // more, to take it off.
+    virtual void takeOffBand() { }
 };
 
 // The kernel as the shell's start-up leaves it: program-start state, drawing
