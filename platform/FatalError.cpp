@@ -5,6 +5,7 @@
 #include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/MainWindow.h"
+#include "platform/VisibleText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,7 +63,9 @@ std::string namedValue(std::string_view name, float value)
 
 std::string namedValue(std::string_view name, const char* text)
 {
-    return std::string(name) + " \"" + (text ? text : "") + "\"";
+    // A file name from the caller: no longer, and no more of a line, than any
+    // other text a report shows.
+    return std::string(name) + " \"" + shownText(QString::fromUtf8(text ? text : "")).toStdString() + "\"";
 }
 
 } // namespace platform
