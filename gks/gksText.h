@@ -32,12 +32,12 @@ public:
         static constexpr int kType = gks::kText;
 
         const char* characters;
-        int length;
+        std::size_t length;
         float worldX;
         float worldY;
         gks::TextStyle style;
 
-        std::string_view text() const { return {characters, std::size_t(length)}; }
+        std::string_view text() const { return { characters, length }; }
         void Draw(gks::DrawingPass& pass) const;
     };
 

@@ -24,9 +24,6 @@ using Intent = TracedArgument::Intent;
 // A trace line stays readable: a million points show as their first few.
 constexpr int kShownElements = 4;
 constexpr int kShownBytes = 8;
-// How far a text without its NUL is read. The routine itself reads up to the
-// NUL; the bound only keeps the trace from running away with a broken text.
-constexpr std::size_t kLongestText = 1 << 16;
 // What the trace shows of an argument it does not read.
 const QString kNotRead = QStringLiteral("…");
 
@@ -104,8 +101,7 @@ public:
         switch (argument.type) {
         case Type::Text: {
             if (argument.lengthFrom == TracedArgument::kNoArgument)
-                return quotedText(std::string_view(static_cast<const char*>(value),
-                                                   strnlen(static_cast<const char*>(value), kLongestText)));
+                return quotedText(callerBytes(static_cast<const char*>(value)));
             const std::optional<int> length = acceptedAt(argument.lengthFrom);
             return length ? quotedText(fortranText(static_cast<const char*>(value), *length)) : kNotRead;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Automation.h"
 #include "platform/CallStack.h"
+#include "platform/CallerText.h"
 #include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/MainWindow.h"
@@ -65,7 +66,7 @@ std::string namedValue(std::string_view name, const char* text)
 {
     // A file name from the caller: no longer, and no more of a line, than any
     // other text a report shows.
-    return std::string(name) + " \"" + shownText(QString::fromUtf8(text ? text : "")).toStdString() + "\"";
+    return std::string(name) + " \"" + shownText(textFromCaller(text)).toStdString() + "\"";
 }
 
 } // namespace platform
