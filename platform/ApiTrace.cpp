@@ -143,7 +143,9 @@ private:
     QString arrayText(const TracedArgument& argument, const void* values) const
     {
         const std::optional<int> count = elementCount(argument);
-        if (!count || (argument.type == Type::Text && !acceptedAt(argument.lengthFrom)))
+        const bool refusedLength = argument.type == Type::Text && argument.lengthFrom != TracedArgument::kNoArgument
+                                && !acceptedAt(argument.lengthFrom);
+        if (!count || refusedLength)
             return QStringLiteral("[%1]").arg(kNotRead);
         const int shown = std::clamp(*count, 0, argument.type == Type::Bytes ? kShownBytes : kShownElements);
         QStringList elements;

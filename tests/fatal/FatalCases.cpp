@@ -268,8 +268,8 @@ const std::vector<FatalCase>& fatalCases()
           }),
           fatal::ekpolygon::illegal_number_of_points, "in ekpolygon, number of points 0" },
         // Out of memory: past the address space the program may have, a
-        // count the routine cannot find room for, and recording one object
-        // after another until none fits.
+        // count the routine cannot find room for, recording one object after
+        // another until none fits, and a pass that finds no room.
         { "points that cannot be allocated",
           atStart([] {
               limitMemory();
@@ -287,6 +287,17 @@ const std::vector<FatalCase>& fatalCases()
                   ekpolymarker(&n, xy.data(), xy.data());
           }),
           fatal::ekpolymarker::out_of_memory, "in ekpolymarker, n 100000" },
+        { "a pass past the memory limit",
+          atNextPass([] {
+              // The points fit; the pass's device points for them do not.
+              const int n = 20'000'000;
+              static const std::vector<float> xy(n, 0.5f);
+              limitMemory();
+              ekpolyline(&n, xy.data(), xy.data());
+              const int workstation = 1, regenerate = 0;
+              ekupdateworkstation(&workstation, &regenerate);
+          }),
+          fatal::out_of_memory, nullptr },
         { "font ID 0",
           atStart([] {
               const int id = 0;
