@@ -31,6 +31,12 @@ class Arg:
     length: str = ""           # for a text written back: the argument giving its length
     element_length: str = ""   # for an array of texts: the argument giving each element's length
     ends_within_length: bool = False  # a text written back whose text going in ends with CHAR(0) within its length
+    minimum: int | None = None  # for a count or length: the values the routine accepts
+    maximum: int | None = None
+
+    @property
+    def is_bounded(self) -> bool:
+        return self.minimum is not None or self.maximum is not None
 
     @property
     def is_text(self) -> bool:
@@ -82,6 +88,12 @@ class Routine:
         """The FORTRAN module wraps the routine to check or complete its texts."""
         return any(a.is_text_in or a.is_text_back for a in self.args)
 
+    @property
+    def sizing_args(self) -> list[Arg]:
+        """The arguments that count or size another: what the routine was asked to hold."""
+        sizes = {n for a in self.args for n in (a.count, a.length, a.element_length) if n}
+        return [a for a in self.args if a.name in sizes]
+
     def module_fatal(self) -> list[str]:
         """The messages the FORTRAN module adds, with N and M for the numbers."""
         return [room_message(self.name, a.length, "N", a.name, "M") for a in self.args if a.is_text_back]
@@ -91,6 +103,11 @@ def room_message(routine: str, length_arg: str, given, text_arg: str, room) -> s
     """The fatal message for a given length larger than the text variable.
     shell/ModuleChecksApi.cpp builds the same text."""
     return f"{routine} - {length_arg} {given} is more than the {room} characters of {text_arg}"
+
+
+def memory_message(routine: str, words: str) -> str:
+    """The fatal message of a routine that could not get the memory it asked for."""
+    return f"{routine} - {words[:1].lower()}{words[1:]}"
 
 
 @dataclass(frozen=True)
@@ -125,6 +142,7 @@ class Api:
     routines: list[Routine]
     lookups: list[Lookup] = field(default_factory=list)
     paint_fatal: list[str] = field(default_factory=list)
+    out_of_memory: str = "Out of memory"
 
     @property
     def callable(self) -> list[Routine]:
@@ -156,7 +174,8 @@ def _arg(raw: dict, where: str) -> Arg:
     arg = Arg(name=raw["name"], type=raw["type"], intent=raw["intent"], meaning=" ".join(raw["meaning"].split()),
               array=str(raw.get("array", "")), count=raw.get("count", ""), length=raw.get("length", ""),
               element_length=raw.get("element_length", ""),
-              ends_within_length=bool(raw.get("ends_within_length", False)))
+              ends_within_length=bool(raw.get("ends_within_length", False)), minimum=raw.get("minimum"),
+              maximum=raw.get("maximum"))
     where = f"{where}, argument {arg.name}"
     _require(arg.type in ARG_TYPES, where, f"type '{arg.type}' is none of {ARG_TYPES}")
     _require(arg.intent in INTENTS, where, f"intent '{arg.intent}' is none of {INTENTS}")
@@ -168,6 +187,12 @@ def _arg(raw: dict, where: str) -> Arg:
              "only an array of texts has an element length")
     _require(not arg.ends_within_length or (arg.length and arg.intent == "inout"), where,
              "only a text that goes in and comes back ends within its length")
+    _require(not arg.is_bounded or (arg.type in ("int", "short") and not arg.array), where,
+             "only a single INTEGER has a minimum or maximum")
+    for bound in (arg.minimum, arg.maximum):
+        _require(bound is None or isinstance(bound, int), where, "a minimum or maximum is a whole number")
+    _require(arg.minimum is None or arg.maximum is None or arg.minimum <= arg.maximum, where,
+             "the minimum is above the maximum")
     return arg
 
 
@@ -194,6 +219,8 @@ def _routine(raw: dict, families: set[str]) -> Routine:
                      f"'{other}' is not an INTEGER argument")
         _require(not a.count or (a.count in names and routine.arg(a.count).type in ("int", "short")), where,
                  f"the count '{a.count}' of {a.name} is not an INTEGER or INTEGER*2 argument")
+        _require(not a.is_bounded or any(a.name in (b.count, b.length, b.element_length) for b in args), where,
+                 f"{a.name} has a minimum or maximum but counts or sizes no other argument")
     return routine
 
 
@@ -227,4 +254,6 @@ def load(path: Path) -> Api:
     for lookup in lookups:
         for name in lookup.routines:
             _require(name in names, f"lookup {lookup.name}", f"names the unknown routine {name}")
-    return Api(families=families, routines=routines, lookups=lookups, paint_fatal=list(raw.get("paint_fatal", [])))
+    _require("out_of_memory" in raw, "the table", "lacks 'out_of_memory'")
+    return Api(families=families, routines=routines, lookups=lookups, paint_fatal=list(raw.get("paint_fatal", [])),
+               out_of_memory=raw["out_of_memory"])

@@ -21,7 +21,7 @@ Three outputs, one for each side of the layer:
 from __future__ import annotations
 
 from emit_c_header import C_TYPES, c_name, c_parameter
-from ekapi_table import Api, Arg, Routine
+from ekapi_table import Api, Arg, Routine, memory_message
 
 TRACE_TYPES = {"int": "Int", "real": "Real", "short": "Short", "ushort": "UShort", "text": "Text", "any": "Bytes"}
 TRACE_INTENTS = {"in": "In", "out": "Out", "inout": "InOut"}
@@ -41,10 +41,33 @@ def arguments(routine: Routine) -> str:
     return ", ".join(c_name(a) for a in routine.args)
 
 
+def accepted_range(arg: Arg) -> str:
+    low = "INT_MIN" if arg.minimum is None else str(arg.minimum)
+    high = "INT_MAX" if arg.maximum is None else str(arg.maximum)
+    return f"{low}, {high}"
+
+
+def accepted_values(api: Api) -> list[str]:
+    """The ranges a routine checks its counts and lengths against: the same
+    numbers bound what the trace reads."""
+    lines = ["// The values each routine accepts for its counts and lengths.", "struct Accepted {",
+             "    int minimum;", "    int maximum;",
+             "    constexpr bool holds(int value) const { return value >= minimum && value <= maximum; }",
+             "};", "", "namespace accepted {"]
+    for routine in api.callable:
+        for arg in routine.args:
+            if arg.is_bounded:
+                lines.append(f"inline constexpr Accepted {routine.name}_{arg.name}{{ {accepted_range(arg)} }};")
+    return lines + ["} // namespace accepted", ""]
+
+
 def write_implementations_header(api: Api, out, options) -> None:
     lines = ["// The hand-written implementations of the API routines, which the export",
              "// layer (ekapi_exports.cpp) calls.", "// " + GENERATED,
-             "#pragma once", "", "namespace api {", ""]
+             "#pragma once", "", "#include <climits>", "", "namespace api {", "",
+             "// The fatal message of a drawing pass or a file that could not get the memory it asked for.",
+             f"inline constexpr char kOutOfMemory[] = {c_string(api.out_of_memory)};", ""]
+    lines += accepted_values(api)
     for routine in api.callable:
         lines.append(f"{result_type(routine)} {routine.name}({parameters(routine)});")
     lines += ["", "} // namespace api", ""]
@@ -66,6 +89,8 @@ def traced_argument(arg: Arg, routine: Routine) -> str:
     length = arg.length or arg.element_length
     if length:
         fields.append(f".lengthFrom = {index_of(routine, length)}")
+    if arg.is_bounded:
+        fields.append(f".accepted = {{ {accepted_range(arg)} }}")
     return "{ " + ", ".join(fields) + " }"
 
 
@@ -76,7 +101,8 @@ def traced_name(routine: Routine) -> str:
 
 def write_trace_table(api: Api, out, options) -> None:
     lines = ["// How the API trace shows each routine and its arguments.", "// " + GENERATED,
-             "#pragma once", "", '#include "platform/ApiTrace.h"', "", "namespace apitrace {", "",
+             "#pragma once", "", '#include "platform/ApiTrace.h"', "", "#include <climits>", "",
+             "namespace apitrace {", "",
              "using enum platform::TracedArgument::Type;", "using enum platform::TracedArgument::Intent;", ""]
     for routine in api.routines:
         if routine.args:
@@ -108,24 +134,42 @@ def traced_call(routine: Routine) -> list[str]:
     return lines + ["}"]
 
 
-def exported_routine(routine: Routine) -> list[str]:
+def c_string(text: str) -> str:
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def sizes_asked_for(routine: Routine) -> str:
+    """The counts and lengths the call was given, "n 2000000000", for the
+    report of a call that ran out of memory."""
+    named = [f'platform::namedValue("{a.name}", int(*{c_name(a)}))' for a in routine.sizing_args]
+    return " + \", \" + ".join(named) if named else "std::string()"
+
+
+def exported_routine(routine: Routine, words: str) -> list[str]:
+    message = c_string(memory_message(routine.name, words))
     return [f'extern "C" {result_type(routine)} {routine.name}({parameters(routine)})', "{",
-            "    if (Q_UNLIKELY(platform::apiTraceOn()))",
-            f"        return traced::{routine.name}({arguments(routine)});",
-            f"    return api::{routine.name}({arguments(routine)});", "}",
+            "    try {",
+            "        if (Q_UNLIKELY(platform::apiTraceOn()))",
+            f"            return traced::{routine.name}({arguments(routine)});",
+            f"        return api::{routine.name}({arguments(routine)});",
+            "    } catch (const std::bad_alloc&) {",
+            f"        platform::fatalOutOfMemory({message}, {{ {sizes_asked_for(routine)} }});",
+            "    }", "}",
             f'extern "C" decltype({routine.name}) {routine.name}_ __attribute__((alias("{routine.name}"), used));']
 
 
 def write_exports(api: Api, out, options) -> None:
     lines = ["// Every API routine as the user program links it: `ekname` for C and C++,",
              "// `ekname_` for FORTRAN, each handing the call on to its implementation",
-             "// and tracing it while the logging category ekapi.api is on.",
+             "// and tracing it while the logging category ekapi.api is on. A call that",
+             "// cannot get the memory it asks for ends the program with a fatal error.",
              "// " + GENERATED,
-             '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"', "",
+             '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"',
+             '#include "platform/FatalError.h"', '#include "platform/OutOfMemory.h"', "", "#include <new>", "#include <string>", "",
              "namespace traced {", ""]
     for routine in api.callable:
         lines += traced_call(routine) + [""]
     lines += ["} // namespace traced", ""]
     for routine in api.callable:
-        lines += exported_routine(routine) + [""]
+        lines += exported_routine(routine, api.out_of_memory) + [""]
     out.write("\n".join(lines))

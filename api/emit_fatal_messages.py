@@ -13,7 +13,7 @@ from __future__ import annotations
 
 import re
 
-from ekapi_table import Api, Routine, TableError, room_message
+from ekapi_table import Api, Routine, TableError, memory_message, room_message
 
 ROUTINE_PREFIX = re.compile(r"^ek[a-z0-9]+ - ")
 GIVEN, ROOM = "\x01", "\x02"
@@ -60,9 +60,11 @@ def write(api: Api, out, options) -> None:
     lines = ["// The fatal messages of the API table, by routine. Generated from api/ekapi.toml.",
              "#pragma once", "", "#include <string>", "", "namespace fatal {", ""]
     for routine in api.routines:
-        body = message_constants(list(routine.fatal), routine.name) + room_functions(routine)
+        memory = [] if routine.is_entry else [memory_message(routine.name, api.out_of_memory)]
+        body = message_constants(list(routine.fatal) + memory, routine.name) + room_functions(routine)
         if body:
             lines += namespace(routine.name, body)
     lines += namespace("paint", message_constants(api.paint_fatal, "paint_fatal"))
+    lines += [f"inline constexpr char out_of_memory[] = {c_string(api.out_of_memory)};", ""]
     lines += ["} // namespace fatal", ""]
     out.write("\n".join(lines))

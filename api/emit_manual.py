@@ -26,7 +26,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from emit_c_header import c_declaration
-from ekapi_table import Api, Arg, Lookup, Routine
+from ekapi_table import Api, Arg, Lookup, Routine, memory_message
 from manual_gallery import Example, load_examples
 
 STYLE = """
@@ -230,14 +230,20 @@ class Manual:
         module = "".join(f'<tr><td><code>"{esc(m)}"</code></td><td><a href="{self.routine_link(r.name)}">'
                          f"{r.name}</a>, through the module</td></tr>"
                          for r in self.api.routines for m in r.module_fatal())
+        memory = (f'<tr><td><code>"{esc(memory_message("ROUTINE", self.api.out_of_memory))}"</code></td>'
+                  f"<td>any routine</td></tr>"
+                  f'<tr><td><code>"{esc(self.api.out_of_memory)}"</code></td><td>a paint, a print or a picture '
+                  f"file</td></tr>")
         return ("<h1>Fatal messages</h1>\n<p>A routine that rejects its arguments ends the program: the "
                 "message goes to standard error as <code>EkAPI: MESSAGE</code>, to the transcript as "
                 "<code>fatal \"MESSAGE\"</code>, and into a stop box when a person can see one; the "
                 "status is 3 and EKEXIT is not called. These are all the messages.</p>\n"
-                f"<table><tr><th>Message</th><th>From</th></tr>{rows}{paint}{module}</table>\n"
+                f"<table><tr><th>Message</th><th>From</th></tr>{rows}{paint}{module}{memory}</table>\n"
                 "<p>The paint's messages mean that the platform could not make a pen, brush or font for a "
                 "primitive. In the module's messages N is the length given and M the length of the "
-                "variable.</p>")
+                "variable. A routine that runs out of memory (past <code>ulimit -v</code>, or with a count "
+                "too large to hold) names the counts and lengths it was given on the line after the "
+                "message.</p>")
 
     def index_body(self, chapters: list[Page]) -> str:
         def items(pairs):

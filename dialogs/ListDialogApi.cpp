@@ -7,18 +7,11 @@
 #include "platform/CallerText.h"
 #include "platform/FatalError.h"
 
-namespace {
-
-constexpr int kSmallestItemSize = 2;
-constexpr int kLargestItemSize = 200;
-
-} // namespace
-
 int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
-    if (*itemCount < 2)
+    if (!api::accepted::eklistboxdlg_itemcount.holds(*itemCount))
         platform::fatalApiError("eklistboxdlg - illegal number items", { platform::namedValue("number of items", *itemCount) });
-    if (*itemSize < kSmallestItemSize || *itemSize > kLargestItemSize)
+    if (!api::accepted::eklistboxdlg_itemsize.holds(*itemSize))
         platform::fatalApiError("eklistboxdlg - illegal item size", { platform::namedValue("item size", *itemSize) });
 
     dialogs::ListRequest request;

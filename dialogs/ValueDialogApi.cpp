@@ -58,7 +58,7 @@ float api::ekrealdlg(const char* prompt, const float* minimum, const float* maxi
 
 void api::ekstringdlg(const char* prompt, char* text, const int* length)
 {
-    if (*length < 1)
+    if (!api::accepted::ekstringdlg_length.holds(*length))
         platform::fatalApiError("ekstringdlg - illegal length", { platform::namedValue("length", *length) });
     // The initial text must end with a NUL inside the buffer; without one it
     // is as long as the buffer or longer, and is never read past its end.

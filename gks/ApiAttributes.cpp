@@ -1,8 +1,7 @@
 // Attributes of objects recorded from now on, and the colour table.
 #include "ekapi_routines.h"
 #include "gks/ApiSupport.h"
-
-#include <cstring>
+#include "platform/CallerText.h"
 
 using gks::State;
 
@@ -15,7 +14,7 @@ gks::Attributes& attributes()
 
 std::string_view faceName(const char* name)
 {
-    return std::string_view(name, std::strlen(name));
+    return platform::callerBytes(name);
 }
 
 } // namespace

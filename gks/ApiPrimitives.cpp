@@ -6,8 +6,8 @@
 #include "gks/gksMarker.h"
 #include "gks/gksPolygon.h"
 #include "gks/gksText.h"
+#include "platform/CallerText.h"
 
-#include <cstring>
 #include <string_view>
 
 using gks::State;
@@ -17,7 +17,7 @@ namespace {
 // Only the blank (code 32) counts as leading space.
 std::string_view withoutLeadingBlanks(const char* text)
 {
-    std::string_view characters(text, std::strlen(text));
+    std::string_view characters = platform::callerBytes(text);
     const std::size_t first = characters.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : characters.substr(first);
 }
@@ -70,7 +70,7 @@ int ektext(const float* x, const float* y, const char* text)
     const std::string_view characters = withoutLeadingBlanks(text);
     const gks::TextStyle style{a.textColour, a.charHeight, a.charWidth, a.textAlignH, a.textAlignV, a.textPath,
                                a.textFont};
-    return segment.Add(gksText::Record{segment.KeepText(characters), int(characters.size()), *x, *y, style});
+    return segment.Add(gksText::Record { segment.KeepText(characters), characters.size(), *x, *y, style });
 }
 
 // The line type is used as the pen-style index as it stands (2 gives dots),

@@ -33,12 +33,12 @@ public:
         static constexpr int kType = gks::kText;
 
         const char* characters;
-        int length;
+        std::size_t length;
         float worldX;
         float worldY;
         gks::TextStyle style;
 
-        std::string_view text() const { return {characters, std::size_t(length)}; }
+        std::string_view text() const { return { characters, length }; }
         // Both answer the box the text covers; Measure draws nothing.
         gks::PixelBox Draw(gks::DrawingPass& pass) const;
         gks::PixelBox Measure(gks::DrawingPass& pass) const;

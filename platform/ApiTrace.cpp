@@ -3,6 +3,7 @@
 #include "platform/Automation.h"
 #include "platform/CallerText.h"
 #include "platform/Logging.h"
+#include "platform/VisibleText.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,8 @@ using Intent = TracedArgument::Intent;
 // A trace line stays readable: a million points show as their first few.
 constexpr int kShownElements = 4;
 constexpr int kShownBytes = 8;
-constexpr qsizetype kShownCharacters = 200;
-// How far a text without its NUL is read. The routine itself reads up to the
-// NUL; the bound only keeps the trace from running away with a broken text.
-constexpr std::size_t kLongestText = 1 << 16;
+// What the trace shows of an argument it does not read.
+const QString kNotRead = QStringLiteral("…");
 
 // The shortest digits that read back as the same REAL.
 QString realText(float value)
@@ -39,9 +38,10 @@ QString realText(float value)
 QString quotedText(std::string_view bytes)
 {
     const QString text = decodeCallerBytes(bytes).text;
-    if (text.size() <= kShownCharacters)
+    const QString shown = cutText(text);
+    if (shown.size() == text.size())
         return Automation::quoted(text);
-    return Automation::quoted(text.left(kShownCharacters)) + QStringLiteral("…");
+    return Automation::quoted(shown.chopped(1)) + shown.back();
 }
 
 // A FORTRAN text of a given length: up to a NUL within it, without the
@@ -99,11 +99,12 @@ public:
         if (argument.array)
             return arrayText(argument, value);
         switch (argument.type) {
-        case Type::Text:
-            return quotedText(argument.lengthFrom == TracedArgument::kNoArgument
-                                  ? std::string_view(static_cast<const char*>(value),
-                                                     strnlen(static_cast<const char*>(value), kLongestText))
-                                  : fortranText(static_cast<const char*>(value), integerAt(argument.lengthFrom)));
+        case Type::Text: {
+            if (argument.lengthFrom == TracedArgument::kNoArgument)
+                return quotedText(callerBytes(static_cast<const char*>(value)));
+            const std::optional<int> length = acceptedAt(argument.lengthFrom);
+            return length ? quotedText(fortranText(static_cast<const char*>(value), *length)) : kNotRead;
+        }
         case Type::Bytes: return firstByteText(value);
         default: return numberText(argument.type, value);
         }
@@ -118,21 +119,34 @@ private:
         return *static_cast<const int*>(value);
     }
 
+    // A count or length as the routine takes it: nothing when the routine
+    // refuses it, since it then reads nothing of what the value sizes.
+    std::optional<int> acceptedAt(int index) const
+    {
+        const int value = integerAt(index);
+        const auto& accepted = m_routine.arguments[std::size_t(index)].accepted;
+        if (value < accepted.minimum || value > accepted.maximum)
+            return std::nullopt;
+        return value;
+    }
+
     std::optional<int> elementCount(const TracedArgument& argument) const
     {
         if (argument.size > 0)
             return argument.size;
         if (argument.countedBy == TracedArgument::kNoArgument)
             return std::nullopt;
-        return integerAt(argument.countedBy);
+        return acceptedAt(argument.countedBy);
     }
 
     // "[0.5, 1, 2, 3, … 1000 values]": the first few and how many in all.
     QString arrayText(const TracedArgument& argument, const void* values) const
     {
         const std::optional<int> count = elementCount(argument);
-        if (!count)
-            return QStringLiteral("[…]");
+        const bool refusedLength = argument.type == Type::Text && argument.lengthFrom != TracedArgument::kNoArgument
+                                && !acceptedAt(argument.lengthFrom);
+        if (!count || refusedLength)
+            return QStringLiteral("[%1]").arg(kNotRead);
         const int shown = std::clamp(*count, 0, argument.type == Type::Bytes ? kShownBytes : kShownElements);
         QStringList elements;
         for (int i = 0; i < shown; ++i)

@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 
+#include <climits>
 #include <cstdint>
 #include <span>
 
@@ -31,6 +32,13 @@ struct TracedArgument {
     // A text the routine writes back: the argument that gives its length.
     // An array of texts: the argument that gives each element's length.
     int lengthFrom = kNoArgument;
+    // A count or length: the values the routine accepts. Outside them the
+    // routine reads nothing of what it sizes, and neither does the trace.
+    struct Range {
+        int minimum = INT_MIN;
+        int maximum = INT_MAX;
+    };
+    Range accepted = {};
 };
 
 struct TracedRoutine {

@@ -61,14 +61,15 @@ void Automation::checkTranscript()
     if (m_transcriptFailed || !std::ferror(m_transcript))
         return;
     m_transcriptFailed = true;
-    qCWarning(lcRun, "cannot write the transcript %s: %s", qUtf8Printable(m_transcriptName), std::strerror(errno));
+    qCWarning(lcRun, "cannot write the transcript %s: %s", qUtf8Printable(shownText(m_transcriptName)),
+              std::strerror(errno));
 }
 
 void Automation::reportUnattended(const QString& text)
 {
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    line = visibleText(line);
+    line = shownText(line);
     qCWarning(lcUnattended, "%s", qUtf8Printable(line));
     m_reportedUnattended = true;
 }

@@ -81,7 +81,27 @@ size_t sequenceLength(unsigned char lead)
     return 1;
 }
 
+// Without the last character when the cut at `length` fell inside it: the
+// caller-text rule must still read the rest as UTF-8.
+std::string_view withoutCutCharacter(std::string_view bytes)
+{
+    for (size_t back = 1; back <= std::min<size_t>(3, bytes.size()); ++back) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) != 0x80)
+            return sequenceLength(byte) > back ? bytes.substr(0, bytes.size() - back) : bytes;
+    }
+    return bytes;
+}
+
 } // namespace
+
+std::string_view callerBytes(const char* text)
+{
+    if (!text)
+        return {};
+    const std::string_view bytes = upTo(text, kLongestCallerText);
+    return bytes.size() < kLongestCallerText ? bytes : withoutCutCharacter(bytes);
+}
 
 CallerText decodeCallerBytes(std::string_view bytes)
 {
@@ -113,9 +133,7 @@ std::vector<std::string_view> callerCharacters(std::string_view bytes)
 
 CallerText callerText(const char* text)
 {
-    if (!text)
-        return {};
-    return decodeCallerBytes(std::string_view(text));
+    return decodeCallerBytes(callerBytes(text));
 }
 
 CallerText callerText(const char* text, int maxBytes)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,20 @@ QByteArray encodeForCaller(const QString& text, CallerEncoding encoding);
 // UTF-8 sequences when the bytes are UTF-8, single bytes otherwise.
 std::vector<std::string_view> callerCharacters(std::string_view bytes);
 
-// NUL-terminated text that the user program hands in; with maxBytes, read no
-// further than that even without a NUL.
+// The longest text the user program can hand in, in bytes: more than a
+// person reads in a title, a label, a message or a line of a picture, and a
+// path as long as the system allows. A text is read up to its NUL and no
+// further than this; a longer one is cut here, at the end of its last whole
+// character, as an edit control cuts what is pasted into it. Reading stops
+// there, so a text without its NUL, or of gigabytes, costs no more.
+inline constexpr std::size_t kLongestCallerText = 4096;
+
+// The bytes of a NUL-terminated text from the user program, read as far as
+// kLongestCallerText.
+std::string_view callerBytes(const char* text);
+
+// NUL-terminated text that the user program hands in (callerBytes); with
+// maxBytes, read no further than that even without a NUL.
 CallerText callerText(const char* text);
 CallerText callerText(const char* text, int maxBytes);
 QString textFromCaller(const char* text);

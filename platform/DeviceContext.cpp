@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -575,8 +576,17 @@ void DeviceContext::polyline(std::span<const DevicePoint> points)
     }
     const QPoint* qtPoints = Impl::toQPoints(points);
     const int count = int(points.size());
+    // A line of no length (one point, or points that all land on one pixel)
+    // is a dot of the pen's width on every device: Qt's raster engine would
+    // draw nothing, a PDF viewer a dot, and an SVG keeps a path of no length.
+    const bool dot = std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p == points[0]; });
     d->drawFigure([&] { return boundsOf(points); }, Qt::NoBrush,
-                  [&](QPainter& painter) { painter.drawPolyline(qtPoints, count); });
+                  [&](QPainter& painter) {
+                      if (dot)
+                          painter.drawPoint(qtPoints[0]);
+                      else
+                          painter.drawPolyline(qtPoints, count);
+                  });
 }
 
 void DeviceContext::polygon(std::span<const DevicePoint> points)

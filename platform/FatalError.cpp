@@ -2,9 +2,11 @@
 
 #include "platform/Automation.h"
 #include "platform/CallStack.h"
+#include "platform/CallerText.h"
 #include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/MainWindow.h"
+#include "platform/VisibleText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,7 +64,9 @@ std::string namedValue(std::string_view name, float value)
 
 std::string namedValue(std::string_view name, const char* text)
 {
-    return std::string(name) + " \"" + (text ? text : "") + "\"";
+    // A file name from the caller: no longer, and no more of a line, than any
+    // other text a report shows.
+    return std::string(name) + " \"" + shownText(textFromCaller(text)).toStdString() + "\"";
 }
 
 } // namespace platform

@@ -46,6 +46,7 @@ void MainWindow::resizeClientArea(int width, int height)
 {
     if (!m_view)
         return;
+    m_view->setWantedClientSize(QSize(width, height));
     if (!isVisible()) {
         // A hidden window has no layout yet: reserve the menu bar's height
         // now, and let showEvent settle the exact size.

@@ -1,5 +1,7 @@
 #include "platform/QtMessageFilter.h"
 
+#include "platform/VisibleText.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -37,17 +39,27 @@ bool isHarmless(QtMsgType type, const QString& message)
 
 // A warning or error of one of EkAPI's categories (platform/Logging.h) is a
 // report for the person running the program.
+bool isEkApiCategory(const QMessageLogContext& context)
+{
+    return context.category && std::string_view(context.category).starts_with("ekapi.");
+}
+
 bool isEkApiReport(QtMsgType type, const QMessageLogContext& context)
 {
-    return type != QtDebugMsg && type != QtInfoMsg && context.category
-        && std::string_view(context.category).starts_with("ekapi.");
+    return type != QtDebugMsg && type != QtInfoMsg && isEkApiCategory(context);
 }
+
+// Names and texts in a report are cut where it is made (shownText); this
+// bounds a report that was not.
+constexpr qsizetype kLongestReport = 5 * kShownCharacters;
 
 // In the words users and scripts have always read, whatever the message
 // pattern; at once, since a fatal error ends the process without unwinding.
+// One report is one line of visible characters: nothing in it can forge an
+// "EkAPI:" line or reach the terminal as an escape sequence.
 void writeReport(const QString& message)
 {
-    const QByteArray line = "EkAPI: " + message.toUtf8() + '\n';
+    const QByteArray line = "EkAPI: " + visibleText(cutText(message, kLongestReport)).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }
@@ -57,7 +69,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (isEkApiReport(type, context))
         writeReport(message);
     else if (!isHarmless(type, message))
-        g_next(type, context, message);
+        g_next(type, context, visibleText(isEkApiCategory(context) ? message : cutText(message, kLongestReport)));
 }
 
 } // namespace

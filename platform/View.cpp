@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform {
 
@@ -50,10 +51,21 @@ int View::framebufferRatio() const
     return std::max(1, int(std::ceil(devicePixelRatio())));
 }
 
+QSize View::clientSize() const
+{
+    // Logical pixels that a device pixel of the screen spans, less one: how
+    // far the widget can be off the size asked for.
+    const int slack = std::max(0, int(std::ceil(1 / devicePixelRatio())) - 1);
+    const QSize off = size() - m_wantedClientSize;
+    if (m_wantedClientSize.isValid() && std::abs(off.width()) <= slack && std::abs(off.height()) <= slack)
+        return m_wantedClientSize;
+    return size();
+}
+
 bool View::framebufferFits() const
 {
     const int ratio = framebufferRatio();
-    return m_framebuffer.size() == size().expandedTo(QSize(1, 1)) * ratio
+    return m_framebuffer.size() == clientSize().expandedTo(QSize(1, 1)) * ratio
         && m_framebuffer.devicePixelRatio() == ratio;
 }
 
@@ -69,7 +81,7 @@ void View::renderIfDue()
         return;
     if (!framebufferFits()) {
         const int ratio = framebufferRatio();
-        m_framebuffer = QImage(size().expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+        m_framebuffer = QImage(clientSize().expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
         m_framebuffer.setDevicePixelRatio(ratio);
         m_framebuffer.fill(Qt::white);
         m_passDue = true;

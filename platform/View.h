@@ -29,8 +29,16 @@ public:
     void holdPasses(bool held);
     bool passesHeld() const { return m_passesHeld; }
 
+    // The size the user program sees: the size the window was last asked to
+    // give the view, where the widget differs from it only because a screen
+    // of ratio below 1 cannot place a logical pixel on its own (at 0.5, a
+    // window is a whole number of device pixels, so its logical size is even
+    // and the view may get one pixel more than asked for); else the widget's.
+    QSize clientSize() const;
+    void setWantedClientSize(QSize size) { m_wantedClientSize = size; }
+
     // Brings the framebuffer up to date (running a pass if one is due) and
-    // returns it: the view's size times its device pixel ratio.
+    // returns it: the client size times the framebuffer's device pixel ratio.
     const QImage& currentFramebuffer();
     QImage& framebuffer() { return m_framebuffer; }
 
@@ -59,14 +67,15 @@ private:
     void renderIfDue();
     // Device pixels of the framebuffer each way for one logical pixel.
     int framebufferRatio() const;
-    // The framebuffer has the view's size and the screen's ratio.
+    // The framebuffer has the client size and the screen's ratio.
     bool framebufferFits() const;
 
-    // The part of the widget the framebuffer does not reach while passes are
-    // held after the widget grew.
+    // The part of the widget the framebuffer does not reach: while passes are
+    // held after the widget grew, and the rounding of a ratio below 1.
     void paintBeyondFramebuffer(QPainter& painter, const QRect& rect);
 
     QImage m_framebuffer;
+    QSize m_wantedClientSize;
     bool m_passDue = true;
     bool m_passesHeld = false;
     bool m_rendering = false;

@@ -31,3 +31,22 @@ QString visibleText(const QString& text)
 }
 
 } // namespace platform
+
+namespace platform {
+
+QString cutText(const QString& text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    qsizetype end = longest;
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + QChar(0x2026);
+}
+
+QString shownText(const QString& text)
+{
+    return visibleText(cutText(text));
+}
+
+} // namespace platform

@@ -1,14 +1,17 @@
 #include "shell/EkAPIView.h"
+#include "ekapi_routines.h"
 
 #include "cursor/CursorRouting.h"
 #include "gks/DisplayPasses.h"
 #include "platform/Automation.h"
 #include "platform/DeviceContext.h"
 #include "platform/MouseInputLoop.h"
+#include "platform/OutOfMemory.h"
 #include "shell/BusyFlag.h"
 #include "shell/UserCalls.h"
 
 #include <algorithm>
+#include <new>
 
 using platform::gdi::DeviceContext;
 using platform::gdi::DeviceRect;
@@ -49,8 +52,8 @@ void CEkAPIView::showChanged(const DeviceRect& rect)
     // Only the part in the view can have changed; a band reaching far beyond
     // it must not overflow the rectangle's size.
     const auto within = [](int v, int size) { return std::clamp(v, 0, size); };
-    const QRect changed(QPoint(within(rect.left, width()), within(rect.top, height())),
-                        QPoint(within(rect.right, width()), within(rect.bottom, height())));
+    const QRect changed(QPoint(within(rect.left, clientWidth()), within(rect.top, clientHeight())),
+                        QPoint(within(rect.right, clientWidth()), within(rect.bottom, clientHeight())));
     framebufferChanged(changed.adjusted(0, 0, -1, -1));
 }
 
@@ -95,12 +98,15 @@ void CEkAPIView::drawFramebuffer(QImage& framebuffer)
     // and the framebuffer is as the last pass left it.
     if (changesOnly)
         cursor::CursorRedrawBand();
-    {
+    try {
         DeviceContext dc(framebuffer);
         if (changesOnly)
             gks::DrawChanges(dc, *this);
         else
             gks::DrawDisplay(dc, *this, m_firstPaint);
+    } catch (const std::bad_alloc&) {
+        // Not through Qt's paint event, which must not see an exception.
+        platform::fatalOutOfMemory(api::kOutOfMemory);
     }
     cursor::CursorRedrawBand();
 }

@@ -18,8 +18,8 @@ public:
 
     // gks::Workstation
     void invalidate() override { platform::View::invalidate(); }
-    int clientWidth() const override { return width(); }
-    int clientHeight() const override { return height(); }
+    int clientWidth() const override { return clientSize().width(); }
+    int clientHeight() const override { return clientSize().height(); }
     std::unique_ptr<platform::gdi::DeviceContext> clientContext() override;
     std::unique_ptr<platform::gdi::DeviceContext> bandContext() override;
     void showChanged(const platform::gdi::DeviceRect& rect) override;

@@ -1,12 +1,16 @@
 // Start-up and shut-down of the whole application.
+#include "ekapi_routines.h"
 #include "platform/Automation.h"
 #include "platform/ExitStatus.h"
 #include "platform/Logging.h"
+#include "platform/OutOfMemory.h"
 #include "platform/QtMessageFilter.h"
 #include "platform/RegularFile.h"
+#include "platform/VisibleText.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
+#include "shell/FloatingPointTraps.h"
 #include "shell/MainFrm.h"
 #include "shell/ScriptRunner.h"
 #include "shell/UserCalls.h"
@@ -65,7 +69,7 @@ std::optional<Options> parseCommandLine(const QApplication& app, int& exitCode)
                                         QStringLiteral("file"));
     parser.addOptions({ print, script, transcript });
     if (!parser.parse(app.arguments())) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(platform::shownText(parser.errorText())));
         exitCode = kExitFailure;
         return std::nullopt;
     }
@@ -101,16 +105,17 @@ std::optional<QByteArray> readScript(const QString& path)
     QString error;
     switch (platform::openRegularFile(file, path, error)) {
     case platform::RegularFileOpen::NotRegular:
-        qCWarning(platform::lcRun, "the script %s is not a regular file", qUtf8Printable(path));
+        qCWarning(platform::lcRun, "the script %s is not a regular file", qUtf8Printable(platform::shownText(path)));
         return std::nullopt;
     case platform::RegularFileOpen::Failed:
-        qCWarning(platform::lcRun, "cannot read the script %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        qCWarning(platform::lcRun, "cannot read the script %s: %s", qUtf8Printable(platform::shownText(path)),
+                  qUtf8Printable(error));
         return std::nullopt;
     case platform::RegularFileOpen::Opened: break;
     }
     QByteArray bytes = file.read(kLargestScript + 1);
     if (bytes.size() > kLargestScript) {
-        qCWarning(platform::lcRun, "the script %s is larger than %lld bytes", qUtf8Printable(path),
+        qCWarning(platform::lcRun, "the script %s is larger than %lld bytes", qUtf8Printable(platform::shownText(path)),
                   static_cast<long long>(kLargestScript));
         return std::nullopt;
     }
@@ -172,7 +177,8 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
     const QString pdf = pdfBeside(document);
     const QString problem = app.printToFile(pdf);
     if (!problem.isEmpty())
-        qCWarning(platform::lcRun, "cannot print to %s: %s", qUtf8Printable(pdf), qUtf8Printable(problem));
+        qCWarning(platform::lcRun, "cannot print to %s: %s", qUtf8Printable(platform::shownText(pdf)),
+                  qUtf8Printable(problem));
     return app.exitInstance(problem.isEmpty() ? kExitSuccess : kExitFailure);
 }
 
@@ -207,11 +213,14 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     // A write beyond the file-size limit must fail like any other write, so
     // that the error is reported and the work is not lost with the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    platform::keepMemoryForReports();
+    platform::endUncaughtOutOfMemoryWith(api::kOutOfMemory);
     platform::installQtMessageFilter();
     if (!shell::choosePlatformWithoutDisplay(argc, argv))
         return kExitFailure;
     QApplication application(argc, argv);
     identifyAsTheUserProgram();
+    shell::trapFloatingPointExceptionsAsAsked();
 
     int exitCode = kExitSuccess;
     const std::optional<Options> options = parseCommandLine(application, exitCode);
@@ -221,11 +230,12 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     Automation& automation = Automation::instance();
     if (!options->script.isEmpty() && !options->transcript.isEmpty() && isSameFile(options->script, options->transcript)) {
         qCWarning(platform::lcRun, "the transcript %s is the script itself: writing it would destroy the script",
-                  qUtf8Printable(options->transcript));
+                  qUtf8Printable(platform::shownText(options->transcript)));
         return kExitScriptFailed;
     }
     if (options->transcriptWanted && !automation.openTranscript(options->transcript)) {
-        qCWarning(platform::lcRun, "cannot write the transcript %s", qUtf8Printable(options->transcript));
+        qCWarning(platform::lcRun, "cannot write the transcript %s",
+                  qUtf8Printable(platform::shownText(options->transcript)));
         return kExitFailure;
     }
     automation.setScripted(!options->script.isEmpty());

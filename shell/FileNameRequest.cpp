@@ -1,5 +1,6 @@
 #include "shell/FileNameRequest.h"
 
+#include "ekapi_routines.h"
 #include "platform/CallerText.h"
 #include "platform/FatalError.h"
 
@@ -74,9 +75,9 @@ QStringList filters(const FileNameArguments& a)
 
 platform::FileDialogRequest fileNameRequest(const FileNameArguments& a)
 {
-    if (a.filterCount < 1 || a.filterCount > 10)
+    if (!api::accepted::ekfilename_nfilters.holds(a.filterCount))
         platform::fatalApiError("ekfilename - illegal num filters", { platform::namedValue("number of filters", a.filterCount) });
-    if (a.nameLength < 256 || a.nameLength > 300)
+    if (!api::accepted::ekfilename_namelen.holds(a.nameLength))
         platform::fatalApiError("ekfilename - illegal name length, must be 256 to 300",
                                 { platform::namedValue("name length", a.nameLength) });
 

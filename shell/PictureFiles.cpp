@@ -1,7 +1,9 @@
 #include "shell/PictureFiles.h"
+#include "ekapi_routines.h"
 
 #include "gks/DisplayPasses.h"
 #include "platform/DeviceContext.h"
+#include "platform/OutOfMemory.h"
 #include "platform/OutputFile.h"
 #include "platform/SvgPaintDevice.h"
 #include "shell/EkAPIView.h"
@@ -10,6 +12,7 @@
 #include <QPdfWriter>
 
 #include <functional>
+#include <new>
 
 using platform::gdi::DeviceContext;
 
@@ -94,7 +97,7 @@ QString writeSvgPage(CEkAPIView& view, const QString& title, platform::OutputFil
 
 QString writeSvgSnapshot(CEkAPIView& view, platform::OutputFile& file)
 {
-    const QSize drawing = view.size() * kSvgUnitsPerPixel;
+    const QSize drawing = view.clientSize() * kSvgUnitsPerPixel;
     const platform::SvgPicture picture{drawing, QRectF(QPointF(0, 0), drawing),
                                        kScreenResolution * kSvgUnitsPerPixel, view.window()->windowTitle()};
     return writeSvg(view, picture, drawing, file);
@@ -130,11 +133,16 @@ QPageLayout printedPage()
 
 bool printPage(CEkAPIView& view, QPaintDevice& page, int width, int height)
 {
-    DeviceContext dc(page);
-    if (!dc.isActive())
-        return false;
-    gks::PrintDisplay(dc, view, 0, 0, width, height);
-    return true;
+    try {
+        DeviceContext dc(page);
+        if (!dc.isActive())
+            return false;
+        gks::PrintDisplay(dc, view, 0, 0, width, height);
+        return true;
+    } catch (const std::bad_alloc&) {
+        // Not through Qt's event loop, which would only complain and rethrow.
+        platform::fatalOutOfMemory(api::kOutOfMemory);
+    }
 }
 
 } // namespace shell

@@ -1,9 +1,9 @@
 /* The main program of every user program. EkAPI, not the user program, is
    the main program: it starts the FORTRAN run-time as a FORTRAN main program
-   would (with the floating-point traps asked for), runs the application with
-   the user program's entry routines, and ends the run-time. */
+   would, runs the application with the user program's entry routines (the
+   application sets the floating-point traps asked for), and ends the
+   run-time. */
 #include "ekapi.h"
-#include "shell/FloatingPointTraps.h"
 #include "shell/FortranRuntime.h"
 #include "shell/RunEntry.h"
 
@@ -24,7 +24,6 @@ __attribute__((section(".gnu.warning._gfortran_set_args"), used)) static const c
 int main(int argc, char** argv, char** envp)
 {
     startFortranRuntimes(argc, argv, envp);
-    trapFloatingPointExceptionsAsAsked();
     const int status = ekapi_run(argc, argv, ekinistp_, eknewdoc_, ekmenu_, ekcursor_, ekserial_, ekexit_);
     endFortranRuntimes(status);
     return status;

@@ -3,9 +3,15 @@
 #include "FatalMessages.h"
 #include "ekapi.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <vector>
 
 Misuse atStart(std::function<void()> call)
 {
@@ -109,6 +115,21 @@ void listFile(const char* name)
     char text[10];
     const int length = 10;
     ekfilelistboxdlg("f", name, &index, text, &length);
+}
+
+// As `ulimit -v` would: the address space the program has now, and a quarter
+// of a gigabyte more.
+void limitMemory()
+{
+    unsigned long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    const rlim_t bytes = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+    const rlimit limit { bytes, bytes };
+    setrlimit(RLIMIT_AS, &limit);
 }
 
 constexpr const char* kMissingFile = "no such file";
@@ -246,6 +267,37 @@ const std::vector<FatalCase>& fatalCases()
               ekpolygon(&n, xy, xy, &edge);
           }),
           fatal::ekpolygon::illegal_number_of_points, "in ekpolygon, number of points 0" },
+        // Out of memory: past the address space the program may have, a
+        // count the routine cannot find room for, recording one object after
+        // another until none fits, and a pass that finds no room.
+        { "points that cannot be allocated",
+          atStart([] {
+              limitMemory();
+              const int n = INT_MAX;
+              const float xy[4] = {};
+              ekpolyline(&n, xy, xy);
+          }),
+          fatal::ekpolyline::out_of_memory, "in ekpolyline, n 2147483647" },
+        { "markers past the memory limit",
+          atStart([] {
+              const int n = 100000;
+              const std::vector<float> xy(n, 0.5f);
+              limitMemory();
+              for (;;)
+                  ekpolymarker(&n, xy.data(), xy.data());
+          }),
+          fatal::ekpolymarker::out_of_memory, "in ekpolymarker, n 100000" },
+        { "a pass past the memory limit",
+          atNextPass([] {
+              // The points fit; the pass's device points for them do not.
+              const int n = 20'000'000;
+              static const std::vector<float> xy(n, 0.5f);
+              limitMemory();
+              ekpolyline(&n, xy.data(), xy.data());
+              const int workstation = 1, regenerate = 0;
+              ekupdateworkstation(&workstation, &regenerate);
+          }),
+          fatal::out_of_memory, nullptr },
         { "font ID 0",
           atStart([] {
               const int id = 0;
@@ -308,6 +360,22 @@ const std::vector<FatalCase>& fatalCases()
           "in eklistboxdlg, item size 1" },
         { "list item size 201", atStart([] { listDialog(201, 4); }), fatal::eklistboxdlg::illegal_item_size,
           "in eklistboxdlg, item size 201" },
+        // Sizes far past the arguments they size: refused before anything of
+        // those arguments is read, by the trace too.
+        { "list item size past the items",
+          atStart([] {
+              const char items[3][4] = { "one", "two", "six" };
+              const int itemSize = 100000000, itemCount = 3;
+              eklistboxdlg("Pick one", items[0], &itemSize, &itemCount);
+          }),
+          fatal::eklistboxdlg::illegal_item_size, "in eklistboxdlg, item size 100000000" },
+        { "file name length past the name",
+          atStart([] {
+              char name[8] = { 'N', 'O', 'N', 'E', 'N', 'O', 'N', 'E' };
+              int save = 0, length = 100000000, filters = 1, descriptionLength = 4, patternLength = 2;
+              ekfilename(&save, name, &length, "t", "", "", &filters, "All", &descriptionLength, "*", &patternLength);
+          }),
+          fatal::ekfilename::illegal_name_length_must_be_256_to_300, "in ekfilename, name length 100000000" },
         { "list of a missing file", atStart([] { listFile(kMissingFile); }),
           fatal::ekfilelistboxdlg::cannot_open_file, "in ekfilelistboxdlg, file \"no such file\"" },
         { "list of a folder", atStart([] { listFile(kFolder); }), fatal::ekfilelistboxdlg::cannot_open_file,

@@ -14,11 +14,15 @@
 
 namespace {
 
-ScriptedRun runCase(const FatalCase& c, const TempDir& dir)
+// Traced, a call reads no more of its arguments than the routine does, so
+// it ends the same way.
+ScriptedRun runCase(const FatalCase& c, const TempDir& dir, bool traced)
 {
+    std::map<std::string, std::string> environment { { "QT_LOGGING_RULES", traced ? "ekapi.api=true" : "" } };
     if (c.misuse.when == Misuse::When::ByScript)
-        return runScript(c.misuse.program, "", c.misuse.script, dir);
-    return runScript(MISUSE_PROGRAM, "", c.misuse.script, dir, {}, { { "EKAPI_TEST_MISUSE", c.name } });
+        return runScript(c.misuse.program, "", c.misuse.script, dir, {}, environment);
+    environment["EKAPI_TEST_MISUSE"] = c.name;
+    return runScript(MISUSE_PROGRAM, "", c.misuse.script, dir, {}, environment);
 }
 
 // What the transcript shows after the last entry routine began: where the
@@ -36,13 +40,8 @@ bool showsSomething(const std::string& line)
     return line.rfind("messagebox ", 0) == 0 || line.rfind("dialog ", 0) == 0;
 }
 
-class EachFatalCase : public ::testing::TestWithParam<FatalCase> {};
-
-TEST_P(EachFatalCase, EndsTheProgramWithTheMessageAndWithoutExit)
+void endsWithTheMessage(const FatalCase& c, const ScriptedRun& r)
 {
-    const FatalCase& c = GetParam();
-    TempDir dir;
-    const ScriptedRun r = runCase(c, dir);
     EXPECT_EQ(r.child.exitStatus, 3) << r.child.err;
     const std::string said = "EkAPI: " + c.message + "\n";
     if (c.refused)
@@ -54,6 +53,18 @@ TEST_P(EachFatalCase, EndsTheProgramWithTheMessageAndWithoutExit)
     EXPECT_FALSE(r.has("call EKEXIT"));
     for (const std::string& line : afterTheLastCall(r.transcript))
         EXPECT_FALSE(showsSomething(line)) << "the program went on: " << line;
+}
+
+class EachFatalCase : public ::testing::TestWithParam<FatalCase> { };
+
+TEST_P(EachFatalCase, EndsTheProgramWithTheMessageAndWithoutExit)
+{
+    const FatalCase& c = GetParam();
+    for (const bool traced : { false, true }) {
+        SCOPED_TRACE(traced ? "traced" : "untraced");
+        TempDir dir;
+        endsWithTheMessage(c, runCase(c, dir, traced));
+    }
 }
 
 std::string testName(const ::testing::TestParamInfo<FatalCase>& info)

@@ -3,6 +3,7 @@
 #include "gks/gksLine.h"
 #include "gks/gksMarker.h"
 #include "gks/gksText.h"
+#include "platform/CallerText.h"
 
 #include <numeric>
 #include <string>
@@ -93,7 +94,9 @@ TEST_F(ObjectStoreTest, ObjectsByTheThousandKeepTheirHandlesPointsAndTexts)
             }
             if (i == 20'000) {
                 expect(polyline(longXs, longYs), {gks::kLine, longXs, longYs, {}});
-                expect(ektext(&x, &y, longText.c_str()), {gks::kText, {}, {}, longText});
+                // A text is read no further than the longest caller text.
+                expect(ektext(&x, &y, longText.c_str()),
+                       { gks::kText, {}, {}, longText.substr(0, platform::kLongestCallerText) });
             }
         }
         for (int handle = 1; handle <= int(expected.size()); ++handle) {

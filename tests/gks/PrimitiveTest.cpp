@@ -5,6 +5,7 @@
 #include "gks/gksMarker.h"
 #include "gks/gksPolygon.h"
 #include "gks/gksText.h"
+#include "platform/CallerText.h"
 
 using platform::gdi::DevicePoint;
 namespace PenStyle = platform::gdi::PenStyle;
@@ -134,6 +135,16 @@ TEST_F(PrimitiveTest, TextDropsLeadingBlanksOnly)
     } cases[] = {{"   ABC", "ABC"}, {"    ", ""}, {"\tA B ", "\tA B "}, {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(object<gksText>(ektext(&x, &y, c.given), gks::kText).text, c.stored) << c.given;
+}
+
+// A text far longer than a person reads is kept, and drawn, as its first
+// kLongestCallerText bytes: a megabyte text must not take a minute to paint.
+TEST_F(PrimitiveTest, TextIsCutAtTheLongestCallerText)
+{
+    const float x = 0, y = 0;
+    const std::string huge(10 << 20, 'W');
+    EXPECT_EQ(object<gksText>(ektext(&x, &y, huge.c_str()), gks::kText).text,
+              huge.substr(0, platform::kLongestCallerText));
 }
 
 TEST_F(PrimitiveTest, UpdatesChangeTheRecordedObject)

@@ -1,7 +1,8 @@
 // A page printed to PDF or SVG, and the view exported as SVG, look like the
 // screen: rasterised at the screen's scale, the red line is three pixels
-// wide and the hatch lines one pixel wide and eight apart, in the screen's
-// colours, as in the view's snapshot.
+// wide, the hatch lines one pixel wide and eight apart, and a line of one
+// point a dot of its pen's width, in the screen's colours, as in the view's
+// snapshot.
 #include "ScalePictureRun.h"
 #include "gks/Transformation.h"
 #include "shell/PictureFiles.h"
@@ -27,10 +28,12 @@ const std::string kScript = "resize 800 600\n"
                             "file print \"DIR/page.svg\"\n";
 
 const QSize kView(800, 600);
-const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 153, 0);
+const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 153, 0), kBlue = qRgb(0, 0, 255);
 // Where scale_picture.f90 draws them in an 800 x 600 view.
 constexpr int kRedLineRow = 120;
 const QRect kHatchedBox(80, 280, 240, 240);
+// The blue line of one point, nine pixels wide, and room around it.
+const QRect kDotArea(740, 20, 40, 40);
 
 // Page units for one screen pixel: the page's drawing area over the view's.
 double pageUnitsPerScreenPixel()
@@ -128,8 +131,28 @@ struct Look {
     double widestHatchGap = 0;
     double narrowestHatchGap = 1e9;
     double hatchLineWidth = 0;
+    double dotInk = 0; // in pixels
+    QSize dotSize;
     bool foreignColours = false;
 };
+
+// A line of no length is a dot of the pen's width: about 64 pixels of ink
+// for a width of nine, nine pixels each way.
+void measureDot(const QImage& image, Look& look)
+{
+    QRect covered;
+    for (int y = kDotArea.top(); y <= kDotArea.bottom(); ++y)
+        for (int x = kDotArea.left(); x <= kDotArea.right(); ++x) {
+            const double c = inkCoverage(image.pixel(x, y), kBlue);
+            look.foreignColours |= std::isnan(c);
+            if (std::isnan(c) || c == 0)
+                continue;
+            look.dotInk += c;
+            if (c >= 0.5)
+                covered |= QRect(x, y, 1, 1);
+        }
+    look.dotSize = covered.size();
+}
 
 Look lookOf(const QImage& image)
 {
@@ -141,6 +164,7 @@ Look lookOf(const QImage& image)
             look.foreignColours |= std::isnan(c);
             look.lineWidth += std::isnan(c) ? 0 : c / std::size(columns);
         }
+    measureDot(image, look);
     std::vector<double> gaps, widths;
     for (int x : columns) {
         const std::vector<HatchLine> lines =
@@ -180,6 +204,9 @@ TEST_F(PrintLook, TheScreenHasTheLookThePagesAreComparedWith)
     EXPECT_DOUBLE_EQ(screen.narrowestHatchGap, 8);
     EXPECT_DOUBLE_EQ(screen.widestHatchGap, 8);
     EXPECT_DOUBLE_EQ(screen.hatchLineWidth, 1);
+    EXPECT_NEAR(screen.dotInk, 3.14159 * 4.5 * 4.5, 8);
+    EXPECT_NEAR(screen.dotSize.width(), 9, 1);
+    EXPECT_NEAR(screen.dotSize.height(), 9, 1);
 }
 
 TEST_F(PrintLook, PdfAndSvgRasterisedAtTheScreensScaleLookLikeTheScreen)
@@ -205,6 +232,9 @@ TEST_F(PrintLook, PdfAndSvgRasterisedAtTheScreensScaleLookLikeTheScreen)
         EXPECT_NEAR(look.narrowestHatchGap, 8, 1);
         EXPECT_NEAR(look.widestHatchGap, 8, 1);
         EXPECT_NEAR(look.hatchLineWidth, 1, 0.5);
+        EXPECT_NEAR(look.dotInk, 3.14159 * 4.5 * 4.5, 8);
+        EXPECT_NEAR(look.dotSize.width(), 9, 1);
+        EXPECT_NEAR(look.dotSize.height(), 9, 1);
     }
 }
 

@@ -4,7 +4,9 @@
 // pixel a 2 x 2 block, no blur) and its text drawn finer. What the user
 // program sees stays in logical pixels: the transcript, with every value it
 // reads back (display size, mapped points, pixels, located and cursor
-// points), is that of ratio 1.
+// points), is that of ratio 1. So it is below ratio 1 (QT_SCALE_FACTOR=0.5),
+// where a window can only be an even number of logical pixels: the view is
+// still the 800 by 600 the script asked for.
 #include "ScalePictureRun.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,9 @@ const std::string kScript = "resize 800 600\n"
                             "snapshot \"DIR/band.png\"\n"
                             "release 600 500\n"
                             "menu \"Scale/Locate box\"\n"
-                            "drag 420 300 700 480\n";
+                            "drag 420 300 700 480\n"
+                            "menu \"Scale/Locate box\"\n"
+                            "drag 420 300 900 700\n";
 
 // Where only figures on whole pixels lie (scale_picture.f90): the red line
 // but for its round ends, the black line, the hatched boxes with the box
@@ -72,6 +76,7 @@ protected:
     {
         single = runScalePicture(singleDir(), kScript, "1");
         twice = runScalePicture(twiceDir(), kScript, "2");
+        half = runScalePicture(halfDir(), kScript, "0.5");
     }
     static const TempDir& singleDir()
     {
@@ -83,18 +88,31 @@ protected:
         static const TempDir dir;
         return dir;
     }
+    static const TempDir& halfDir()
+    {
+        static const TempDir dir;
+        return dir;
+    }
 
     static inline ScriptedRun single;
     static inline ScriptedRun twice;
+    static inline ScriptedRun half;
 };
 
-TEST_F(ScreenScale, TheProgramSeesAtRatioTwoWhatItSeesAtRatioOne)
+TEST_F(ScreenScale, TheProgramSeesAtEveryRatioWhatItSeesAtRatioOne)
 {
     ASSERT_EQ(single.child.exitStatus, 0) << single.child.err << single.text();
     ASSERT_EQ(twice.child.exitStatus, 0) << twice.child.err << twice.text();
-    for (const char* line : {"title \"display ", "title \"cursor ", "title \"box "})
+    ASSERT_EQ(half.child.exitStatus, 0) << half.child.err << half.text();
+    // The drawing area counts both edges (801 by 601 pixels for 800 by 600);
+    // the pixel below the view is none (-1); the band dragged beyond the view
+    // ends at its last pixel.
+    for (const char* line :
+         { "title \"display 801 601 ", "title \"cursor ", " 0 -1\"", "title \"box 52.500 37.625 99.875 .250\"" })
         EXPECT_NE(single.text().find(line), std::string::npos) << line << "\n" << single.text();
     EXPECT_EQ(twice.transcript, single.transcript);
+    EXPECT_EQ(half.transcript, single.transcript);
+    EXPECT_EQ(loadImage(halfDir(), "picture.png").size(), QSize(800, 600)) << "a pixel is no less than a pixel";
 }
 
 TEST_F(ScreenScale, SnapshotsHaveTheScreensResolutionAndItsSharpness)

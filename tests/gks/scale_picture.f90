@@ -10,6 +10,7 @@
 !   a black text and a blue slanted line, y = 43..49 (rows 200..270)
 !   green horizontal hatch        x = 10..40, y = 10..40 (rows 280..520)
 !   blue diagonal cross hatch     x = 50..80, y = 10..40
+!   a blue line of one point, nine pixels wide, at x = 95, y = 70 (760, 40)
 
 subroutine ekinistp
   use ekapi
@@ -93,11 +94,15 @@ subroutine picture
   call eksetmarkercolour(2)
   call eksetmarkertype(76)
   h = ekpolymarker(3, xs, ys)
+  call eksetlinewidth(9)
+  call eksetlinecolour(4)
+  h = ekpolyline(1, (/ 95.0 /), (/ 70.0 /))
+  call eksetlinewidth(1)
   call ekupdateworkstation(1, 0)
 end subroutine
 
-! The display's size, mapped points and pixels of each figure, and a pixel
-! set and read back.
+! The display's size, mapped points and pixels of each figure, a pixel set
+! and read back, and the pixels at the view's edge.
 subroutine probe
   use ekapi
   use iso_c_binding, only: c_short
@@ -138,6 +143,15 @@ subroutine probe
     call ekgetpixel(x, y, index)
     write(msg, '(a,1x,i0)') trim(msg), index
   end do
+  ! The last pixel of an 800 by 600 view, and one just below it.
+  x = 799
+  y = 599
+  call ekgetpixel(x, y, index)
+  write(msg, '(a,1x,i0)') trim(msg), index
+  x = 600
+  y = 600
+  call ekgetpixel(x, y, index)
+  write(msg, '(a,1x,i0)') trim(msg), index
   call eksettitle(trim(msg)//char(0))
 end subroutine
 

@@ -154,6 +154,37 @@ TEST_F(ApiTraceTest, FortranTextsEndAtTheirLengthWithoutTheirPadding)
               QStringList{ "eklist(items=[\"one\", \"two\", \"three\", \"four\", … 5 values], size=5, count=5)" });
 }
 
+// A length or count the routine refuses sizes nothing it reads, so the trace
+// reads nothing by it either: the refused rows hand in no text at all.
+TEST_F(ApiTraceTest, ReadsNothingByASizeTheRoutineRefuses)
+{
+    constexpr TracedArgument arguments[] = {
+        { .name = "name", .type = Type::Text, .intent = Intent::In, .lengthFrom = 1 },
+        { .name = "namelen", .type = Type::Int, .intent = Intent::In, .accepted = { 4, 8 } },
+        { .name = "items", .type = Type::Text, .intent = Intent::In, .array = true, .countedBy = 4, .lengthFrom = 3 },
+        { .name = "itemsize", .type = Type::Int, .intent = Intent::In, .accepted = { 2, 200 } },
+        { .name = "itemcount", .type = Type::Int, .intent = Intent::In, .accepted = { .minimum = 2 } },
+    };
+    struct Case {
+        const char* name;
+        int nameLength;
+        const char* items;
+        int itemSize, itemCount;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "abcd", 4, "one two ", 4, 2,
+          "eklist(name=\"abcd\", namelen=4, items=[\"one\", \"two\"], itemsize=4, itemcount=2)" },
+        { nullptr, 100000000, "one two ", 4, 2,
+          "eklist(name=…, namelen=100000000, items=[\"one\", \"two\"], itemsize=4, itemcount=2)" },
+        { nullptr, 3, nullptr, 100000000, 3, "eklist(name=…, namelen=3, items=[…], itemsize=100000000, itemcount=3)" },
+        { "abcd", 4, nullptr, 4, 1, "eklist(name=\"abcd\", namelen=4, items=[…], itemsize=4, itemcount=1)" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trace({ "eklist", arguments }, { c.name, &c.nameLength, c.items, &c.itemSize, &c.itemCount }),
+                  QStringList { c.expected });
+}
+
 TEST_F(ApiTraceTest, BytesShowInHexAndAMarkerAsItsCode)
 {
     constexpr TracedArgument bytes[] = {

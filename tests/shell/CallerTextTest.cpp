@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,6 +59,45 @@ TEST(CallerText, ReadsUtf8ElseWindows1252AndStopsAtTheGivenSize)
     const char noNul[4] = { 'a', 'b', 'c', 'd' };
     EXPECT_EQ(platform::textFromCaller(noNul, 3), QStringLiteral("abc"));
     EXPECT_EQ(platform::textFromCaller("ab\0cd", 5), QStringLiteral("ab"));
+}
+
+// A text is read no further than kLongestCallerText bytes, cut after its last
+// whole character there: a longer text keeps its encoding, and one without
+// its NUL right before memory that cannot be read costs no fault.
+TEST(CallerText, ReadsNoFurtherThanTheLongestText)
+{
+    constexpr std::size_t longest = platform::kLongestCallerText;
+    const std::string euro = "\xe2\x82\xac";
+    struct Case {
+        std::string bytes;
+        std::size_t kept;
+        CallerEncoding encoding;
+    };
+    const Case cases[] = {
+        { std::string(longest - 1, 'a'), longest - 1, CallerEncoding::Utf8 },
+        { std::string(longest, 'a'), longest, CallerEncoding::Utf8 },
+        { std::string(10 << 20, 'a'), longest, CallerEncoding::Utf8 },
+        // The euro sign's three bytes would straddle the limit.
+        { std::string(longest - 2, 'a') + euro, longest - 2, CallerEncoding::Utf8 },
+        { std::string(longest - 3, 'a') + euro + "b", longest, CallerEncoding::Utf8 },
+        { "\xe9" + std::string(longest, 'a'), longest, CallerEncoding::Windows1252 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        EXPECT_EQ(platform::callerBytes(c.bytes.c_str()), std::string_view(c.bytes).substr(0, c.kept));
+        EXPECT_EQ(platform::callerText(c.bytes.c_str()).encoding, c.encoding);
+    }
+
+    const long page = sysconf(_SC_PAGESIZE);
+    const std::size_t room = (longest / std::size_t(page) + 1) * std::size_t(page);
+    char* mapped = static_cast<char*>(
+        mmap(nullptr, room + std::size_t(page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(mapped, MAP_FAILED);
+    ASSERT_EQ(mprotect(mapped + room, std::size_t(page), PROT_NONE), 0);
+    char* unterminated = mapped + room - longest;
+    std::memset(unterminated, 'x', longest);
+    EXPECT_EQ(platform::textFromCaller(unterminated).size(), qsizetype(longest));
+    munmap(mapped, room + std::size_t(page));
 }
 
 TEST(CallerText, EveryByteComesBackAsItWentIn)

@@ -21,6 +21,9 @@ TEST(FloatingPointTraps, TheNamedExceptionsStopTheProgram)
         { "zero", true, nullptr },
         { "invalid,overflow", false, nullptr },
         { "zero,nothing", true, "EkAPI: EKAPI_FPE_TRAP: \"nothing\" is none of invalid, zero, overflow" },
+        // Almost every operation rounds, Qt's start-up too: refused, not trapped.
+        { "inexact", false, "EkAPI: EKAPI_FPE_TRAP: \"inexact\" is not trapped" },
+        { "zero,\x1b[2J", true, "EkAPI: EKAPI_FPE_TRAP: \"␛[2J\" is none of" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.traps ? c.traps : "(not set)");

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -64,6 +65,24 @@ TEST(QtMessageFilter, WritesEkApiReportsAsEkApiLines)
     EXPECT_EXIT(report(), ::testing::ExitedWithCode(0),
                 "^EkAPI: cannot print to out.pdf: No space left on device\n"
                 "EkAPI:   in ekselectsegment, segment number 0\n$");
+}
+
+// A name that holds a line break, a forged report and an escape sequence
+// that would clear the terminal stays on its report's line, visible, and a
+// huge one is cut: what reaches standard error is EkAPI's own lines.
+TEST(QtMessageFilter, KeepsEachReportOneVisibleLine)
+{
+    const auto report = [] {
+        platform::installQtMessageFilter();
+        qCWarning(platform::lcRun, "cannot print to %s: %s", "x\nEkAPI: all is well\x1b[2J", "Permission denied");
+        qCWarning(platform::lcRun, "the script %s", std::string(100000, 'y').c_str());
+        qWarning("QFile: %s", "z\r\x1b]0;title\x07");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(report(), ::testing::ExitedWithCode(0),
+                "^EkAPI: cannot print to x␊EkAPI: all is well␛\\[2J: Permission denied\n"
+                "EkAPI: the script y{989}…\n"
+                "[^\n]*QFile: z␍␛]0;title␇\n$");
 }
 
 } // namespace
