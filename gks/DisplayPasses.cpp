@@ -4,9 +4,11 @@
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 #include "platform/DeviceContext.h"
+#include "platform/FatalError.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <thread>
 #include <tuple>
@@ -108,12 +110,26 @@ void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
         const int bottom = int(std::int64_t(dc.height()) * std::int64_t(i + 1) / std::int64_t(bands.size()));
         return PixelBox::of(DeviceRect { 0, top, dc.width(), bottom });
     };
+    // A band that fails (no memory, a font the platform refuses) keeps its
+    // failure until every band is done: only this thread may end the
+    // program, and not while other threads still draw.
+    std::vector<std::exception_ptr> failures(bands.size());
+    const auto drawBand = [&](std::size_t i) {
+        try {
+            DrawBand(*bands[i], i, state, view, bandArea(i));
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    };
     std::vector<std::thread> others;
     for (std::size_t i = 1; i < bands.size(); ++i)
-        others.emplace_back([&, i] { DrawBand(*bands[i], i, state, view, bandArea(i)); });
-    DrawBand(*bands[0], 0, state, view, bandArea(0));
+        others.emplace_back(drawBand, i);
+    drawBand(0);
     for (std::thread& other : others)
         other.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            platform::endWithDeferredFatal(failure);
     for (gksSegment& segment : state.segments)
         segment.IndexBoxes(view);
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +35,17 @@ void printDetails(std::string_view message, const RefusedCall& call)
         qCCritical(lcFatal, "  %s", line.c_str());
 }
 
+bool onMainThread()
+{
+    return !qApp || QThread::currentThread() == qApp->thread();
+}
+
 } // namespace
 
 void fatalApiError(std::string_view message, const RefusedCall& call)
 {
+    if (!onMainThread())
+        throw DeferredFatal { std::string(message) };
     const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
     Automation& automation = Automation::instance();
     automation.record(QStringLiteral("fatal ") + Automation::quoted(text));
@@ -48,6 +56,15 @@ void fatalApiError(std::string_view message, const RefusedCall& call)
         QMessageBox::critical(MainWindow::instance(), QStringLiteral("EkAPI"), text);
     std::fflush(stdout);
     std::_Exit(kExitFatalApiError);
+}
+
+void endWithDeferredFatal(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DeferredFatal& fatal) {
+        fatalApiError(fatal.message);
+    }
 }
 
 std::string namedValue(std::string_view name, int value)

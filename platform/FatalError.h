@@ -2,6 +2,7 @@
 
 #include "platform/FatalReport.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,18 @@ namespace platform {
 // user program that led to it, with file and line where it was compiled
 // with -g.
 [[noreturn]] void fatalApiError(std::string_view message, const RefusedCall& call = {});
+
+// Called on a worker thread (a band of a drawing pass), fatalApiError can
+// neither show its box nor end the program there, while other threads still
+// draw: it throws this instead, and the thread that started the work ends the
+// program with it once the work is joined (endWithDeferredFatal).
+struct DeferredFatal {
+    std::string message;
+};
+
+// Rethrows `failure` on this thread, ending the program with a DeferredFatal
+// as fatalApiError does; other exceptions (std::bad_alloc) go on to the caller.
+[[noreturn]] void endWithDeferredFatal(std::exception_ptr failure);
 
 // "pulldown 11", "minimum 1.5": a refused value with its name.
 std::string namedValue(std::string_view name, int value);
