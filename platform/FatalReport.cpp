@@ -34,10 +34,14 @@ bool isUserFrame(const StackFrame& frame)
     return frame.where == FrameFile::Program && !isEkApiCodeInProgram(frame.symbol);
 }
 
-// The API routine answers to its C name and to its FORTRAN name.
+// The API routine answers to its C name and to its FORTRAN name, and to
+// the part the compiler moved out of line ("ekpolyline.cold", where the
+// export layer catches running out of memory).
 bool isRoutine(const StackFrame& frame, std::string_view routine)
 {
-    const std::string_view symbol = frame.symbol;
+    std::string_view symbol = frame.symbol;
+    if (symbol.ends_with(".cold"))
+        symbol.remove_suffix(5);
     return !routine.empty() && symbol.starts_with(routine)
         && (symbol.size() == routine.size() || symbol.substr(routine.size()) == "_");
 }

@@ -12,9 +12,11 @@ namespace platform {
 namespace {
 
 // Enough for the report's strings, its transcript line and the call stack's
-// debug information. Only address space is taken (it is never touched), so
-// a run that never runs out costs nothing for it.
-constexpr std::size_t kReportReserve = std::size_t(64) << 20;
+// debug information: reading the line tables of a program that has EkAPI
+// linked in statically needs more than 64 MB, and libdw asserts, not fails,
+// when it gets no memory. Only address space is taken (it is never touched),
+// so a run that never runs out costs nothing for it but under `ulimit -v`.
+constexpr std::size_t kReportReserve = std::size_t(256) << 20;
 
 void* g_reserve = nullptr;
 const char* g_uncaughtMessage = nullptr;

@@ -1,9 +1,14 @@
 // What a fatal API error tells the programmer besides its message: which
 // frames of a call stack are the user program's, and how its routines are
 // named.
+#include "platform/ExitStatus.h"
+#include "platform/FatalError.h"
 #include "platform/FatalReport.h"
 
 #include <gtest/gtest.h>
+
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -61,6 +66,11 @@ TEST(FatalReport, CallersAreTheUserFramesBetweenTheRoutineAndEkApi)
             "_ZN5shell11callIniStpEv" },
           "ekaddpulldown",
           { "ekinistp_" } },
+        { "routine's catch moved out of line (out of memory)",
+          { "_ZN8platform13fatalApiErrorE", "_ZN8platform16fatalOutOfMemoryE", "ekpolymarker.cold", "draw_",
+            "ekmenu_", "_ZN5shell8callMenuE" },
+          "ekpolymarker",
+          { "draw_", "ekmenu_" } },
         { "a routine of similar name is the user's",
           { "_ZN8platform13fatalApiErrorE", "ekpolyline", "ekpolyline2_", "ekmenu_", "_ZN5shell8callMenuE" },
           "ekpolyline",
@@ -181,3 +191,22 @@ TEST(FatalReport, LinesSayWhereEachCallIsOrHowToLearnIt)
 }
 
 } // namespace
+
+// A band of a drawing pass runs on a worker thread, where a fatal error can
+// neither show its box nor end the program under the other bands' feet: it
+// reaches the thread that joins the band and ends the program there.
+TEST(FatalApiErrorOnAWorkerThread, EndsTheProgramOnTheThreadThatJoinsIt)
+{
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            platform::fatalApiError("Cannot create font");
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    worker.join();
+    ASSERT_TRUE(failure);
+    EXPECT_EXIT(platform::endWithDeferredFatal(failure), ::testing::ExitedWithCode(platform::kExitFatalApiError),
+        "Cannot create font");
+}
