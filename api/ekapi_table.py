@@ -82,15 +82,35 @@ class Routine:
         """The FORTRAN module wraps the routine to check or complete its texts."""
         return any(a.is_text_in or a.is_text_back for a in self.args)
 
+    @property
+    def sized_arrays(self) -> list[Arg]:
+        """Arrays of numbers whose size a count going in gives: the FORTRAN
+        module hands them over with their shape, so that a count larger than
+        a whole array is refused before anything reads or writes past it."""
+        return [a for a in self.args if a.array == "*" and a.count and a.type in ("int", "real", "short", "ushort")
+                and self.arg(a.count).intent == "in"]
+
     def module_fatal(self) -> list[str]:
         """The messages the FORTRAN module adds, with N and M for the numbers."""
-        return [room_message(self.name, a.length, "N", a.name, "M") for a in self.args if a.is_text_back]
+        return ([room_message(self.name, a.length, "N", a.name, "M") for a in self.args if a.is_text_back]
+                + [size_message(self.name, a.count, "N", a.name, "M") for a in self.sized_arrays])
 
 
 def room_message(routine: str, length_arg: str, given, text_arg: str, room) -> str:
     """The fatal message for a given length larger than the text variable.
     shell/ModuleChecksApi.cpp builds the same text."""
     return f"{routine} - {length_arg} {given} is more than the {room} characters of {text_arg}"
+
+
+# The C routine the FORTRAN module calls for a routine with sized_arrays: it
+# takes each array with its shape, checks the count, and calls the routine.
+SIZED_PREFIX = "ekapi_sized_"
+
+
+def size_message(routine: str, count_arg: str, given, array_arg: str, size) -> str:
+    """The fatal message for a count larger than the whole array passed.
+    shell/ModuleChecksApi.cpp builds the same text."""
+    return f"{routine} - {count_arg} is {given} but the array {array_arg} has {size} elements"
 
 
 @dataclass(frozen=True)
