@@ -193,8 +193,9 @@ TEST(FatalApiError, ShowsOnlyTheProgramsCallsHoweverItWasBuilt)
 
 // Where the module is given no whole array, it checks nothing and passes
 // the points as a FORTRAN 77 program does: from an array element that starts
-// them, and from an array of assumed size handed on. Both calls draw the
-// points they were given before the whole array of the third call is refused.
+// them, and from an array of assumed size handed on. A section with a stride
+// passes the elements it selects. Each call draws the points it was given
+// before a whole array too small is refused.
 TEST(FatalApiError, ModuleTakesAnElementOrAnArrayOfAssumedSizeAsBefore)
 {
 #ifdef FLANG_PROGRAMS
@@ -218,6 +219,8 @@ TEST(FatalApiError, ModuleTakesAnElementOrAnArrayOfAssumedSizeAsBefore)
                                   "ekapi.api: ekpolyline(n=5, xs=[0.1, 0.3, 0.5, 0.7, \u2026 5 values], "
                                   "ys=[0.2, 0.8, 0.2, 0.8, \u2026 5 values])\n"
                                   "ekapi.api: ekpolyline -> 2\n"
+                                  "ekapi.api: ekpolyline(n=3, xs=[0.1, 0.5, 0.9], ys=[0.2, 0.2, 0.2])\n"
+                                  "ekapi.api: ekpolyline -> 3\n"
                                   "EkAPI: "
             + fatal::ekpolyline::n_beyond_xs(50, 5) + "\n";
         EXPECT_NE(run.err.find(calls), std::string::npos) << run.err;
