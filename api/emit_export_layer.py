@@ -129,7 +129,8 @@ def sized_entry(routine: Routine) -> list[str]:
     for a in sized:
         pointer = c_parameter(a, routine).rsplit(" ", 1)[0]
         lines.append(f"    const auto {c_name(a)}Elements = static_cast<{pointer}>(modulechecks::checkedElements(")
-        lines.append(f'        "{routine.name}", "{a.count}", *{c_name(routine.arg(a.count))}, "{a.name}", {c_name(a)}));')
+        count = c_name(routine.arg(a.count))
+        lines.append(f'        "{routine.name}", "{a.count}", *{count}, "{a.name}", {c_name(a)}));')
     arguments = ", ".join(f"{c_name(a)}Elements" if a in sized else c_name(a) for a in routine.args)
     call = f"{routine.name}({arguments})"
     return lines + [f"    return {call};" if routine.is_function else f"    {call};", "}"]
