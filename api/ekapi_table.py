@@ -94,9 +94,18 @@ class Routine:
         sizes = {n for a in self.args for n in (a.count, a.length, a.element_length) if n}
         return [a for a in self.args if a.name in sizes]
 
+    @property
+    def sized_arrays(self) -> list[Arg]:
+        """Arrays of numbers whose size a count going in gives: the FORTRAN
+        module hands them over with their shape, so that a count larger than
+        a whole array is refused before anything reads or writes past it."""
+        return [a for a in self.args if a.array == "*" and a.count and a.type in ("int", "real", "short", "ushort")
+                and self.arg(a.count).intent == "in"]
+
     def module_fatal(self) -> list[str]:
         """The messages the FORTRAN module adds, with N and M for the numbers."""
-        return [room_message(self.name, a.length, "N", a.name, "M") for a in self.args if a.is_text_back]
+        return ([room_message(self.name, a.length, "N", a.name, "M") for a in self.args if a.is_text_back]
+                + [size_message(self.name, a.count, "N", a.name, "M") for a in self.sized_arrays])
 
 
 def room_message(routine: str, length_arg: str, given, text_arg: str, room) -> str:
@@ -108,6 +117,17 @@ def room_message(routine: str, length_arg: str, given, text_arg: str, room) -> s
 def memory_message(routine: str, words: str) -> str:
     """The fatal message of a routine that could not get the memory it asked for."""
     return f"{routine} - {words[:1].lower()}{words[1:]}"
+
+
+# The C routine the FORTRAN module calls for a routine with sized_arrays: it
+# takes each array with its shape, checks the count, and calls the routine.
+SIZED_PREFIX = "ekapi_sized_"
+
+
+def size_message(routine: str, count_arg: str, given, array_arg: str, size) -> str:
+    """The fatal message for a count larger than the whole array passed.
+    shell/ModuleChecksApi.cpp builds the same text."""
+    return f"{routine} - {count_arg} is {given} but the array {array_arg} has {size} elements"
 
 
 @dataclass(frozen=True)

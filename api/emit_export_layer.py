@@ -15,13 +15,15 @@ Three outputs, one for each side of the layer:
   a routine only hands the call on to `api::ekname`; while it is on,
   `traced::ekname` writes the call before and what came back after.
   gfortran's hidden CHARACTER lengths land after the declared arguments and
-  are ignored.
+  are ignored. It also defines `ekapi_sized_ekname` for each routine whose
+  arrays the FORTRAN module hands over with their shape: it checks the count
+  against each whole array and calls `ekname`.
 """
 
 from __future__ import annotations
 
 from emit_c_header import C_TYPES, c_name, c_parameter
-from ekapi_table import Api, Arg, Routine, memory_message
+from ekapi_table import SIZED_PREFIX, Api, Arg, Routine, memory_message
 
 TRACE_TYPES = {"int": "Int", "real": "Real", "short": "Short", "ushort": "UShort", "text": "Text", "any": "Bytes"}
 TRACE_INTENTS = {"in": "In", "out": "Out", "inout": "InOut"}
@@ -158,6 +160,24 @@ def exported_routine(routine: Routine, words: str) -> list[str]:
             f'extern "C" decltype({routine.name}) {routine.name}_ __attribute__((alias("{routine.name}"), used));']
 
 
+
+def sized_entry(routine: Routine) -> list[str]:
+    """The routine as the module calls it with the shapes of its arrays: the
+    arrays are checked in their order, so that a fault names the first."""
+    sized = routine.sized_arrays
+    parameters = ", ".join(f"const modulechecks::ArrayShape* {c_name(a)}" if a in sized else c_parameter(a, routine)
+                           for a in routine.args)
+    lines = [f'extern "C" {result_type(routine)} {SIZED_PREFIX}{routine.name}({parameters})', "{"]
+    for a in sized:
+        pointer = c_parameter(a, routine).rsplit(" ", 1)[0]
+        lines.append(f"    const auto {c_name(a)}Elements = static_cast<{pointer}>(modulechecks::checkedElements(")
+        count = c_name(routine.arg(a.count))
+        lines.append(f'        "{routine.name}", "{a.count}", *{count}, "{a.name}", {c_name(a)}));')
+    arguments = ", ".join(f"{c_name(a)}Elements" if a in sized else c_name(a) for a in routine.args)
+    call = f"{routine.name}({arguments})"
+    return lines + [f"    return {call};" if routine.is_function else f"    {call};", "}"]
+
+
 def write_exports(api: Api, out, options) -> None:
     lines = ["// Every API routine as the user program links it: `ekname` for C and C++,",
              "// `ekname_` for FORTRAN, each handing the call on to its implementation",
@@ -165,11 +185,15 @@ def write_exports(api: Api, out, options) -> None:
              "// cannot get the memory it asks for ends the program with a fatal error.",
              "// " + GENERATED,
              '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"',
-             '#include "platform/FatalError.h"', '#include "platform/OutOfMemory.h"', "", "#include <new>", "#include <string>", "",
+             '#include "platform/FatalError.h"', '#include "platform/OutOfMemory.h"', '#include "shell/ModuleChecks.h"', "",
+             "#include <new>", "#include <string>", "",
              "namespace traced {", ""]
     for routine in api.callable:
         lines += traced_call(routine) + [""]
     lines += ["} // namespace traced", ""]
     for routine in api.callable:
         lines += exported_routine(routine, api.out_of_memory) + [""]
+    for routine in api.callable:
+        if routine.sized_arrays:
+            lines += sized_entry(routine) + [""]
     out.write("\n".join(lines))

@@ -6,14 +6,15 @@ the text again: a message the table does not give that routine does not
 compile. A constant is named for the message's words, without the routine
 name it begins with; the messages of a drawing pass are in `fatal::paint`.
 The FORTRAN module's check of a text's room is a function of the two
-numbers, named for the arguments: `fatal::ekstringdlg::length_more_than_text(40, 10)`.
+numbers, named for the arguments: `fatal::ekstringdlg::length_more_than_text(40, 10)`;
+so is its check of a count against a whole array: `fatal::ekpolyline::n_beyond_xs(50, 5)`.
 """
 
 from __future__ import annotations
 
 import re
 
-from ekapi_table import Api, Routine, TableError, memory_message, room_message
+from ekapi_table import Api, Routine, TableError, memory_message, room_message, size_message
 
 ROUTINE_PREFIX = re.compile(r"^ek[a-z0-9]+ - ")
 GIVEN, ROOM = "\x01", "\x02"
@@ -39,16 +40,23 @@ def message_constants(messages: list[str], where: str) -> list[str]:
     return lines
 
 
+def two_number_function(name: str, template: str) -> list[str]:
+    before, rest = template.split(GIVEN)
+    middle, after = rest.split(ROOM)
+    return [f"inline std::string {name}(long long given, long long room)",
+            f"{{ return {c_string(before)} + std::to_string(given) + {c_string(middle)}"
+            f" + std::to_string(room) + {c_string(after)}; }}"]
+
+
 def room_functions(routine: Routine) -> list[str]:
     lines = []
     for arg in routine.args:
         if arg.is_text_back:
-            template = room_message(routine.name, arg.length, GIVEN, arg.name, ROOM)
-            before, rest = template.split(GIVEN)
-            middle, after = rest.split(ROOM)
-            lines.append(f"inline std::string {arg.length}_more_than_{arg.name}(int given, int room)")
-            lines.append(f"{{ return {c_string(before)} + std::to_string(given) + {c_string(middle)}"
-                         f" + std::to_string(room) + {c_string(after)}; }}")
+            lines += two_number_function(f"{arg.length}_more_than_{arg.name}",
+                                         room_message(routine.name, arg.length, GIVEN, arg.name, ROOM))
+    for arg in routine.sized_arrays:
+        lines += two_number_function(f"{arg.count}_beyond_{arg.name}",
+                                     size_message(routine.name, arg.count, GIVEN, arg.name, ROOM))
     return lines
 
 

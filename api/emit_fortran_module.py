@@ -5,14 +5,17 @@ bind(C) interfaces. Routines that take a text are module procedures: each
 passes a text that goes in with a NUL after it when it has none, checks that a
 length given for a text that comes back fits the variable, ends a text that
 goes in and comes back within its length where it has no NUL, and then calls
-the C routine through a private bind(C) interface. Every number has an explicit
+the C routine through a private bind(C) interface. A routine with an array of
+numbers that a count going in sizes is declared with that array assumed-rank,
+bound to a C routine of the library that takes its shape, checks the count
+against a whole array's size and calls the routine. Every number has an explicit
 kind from iso_c_binding, so that default-kind options of the compiler
 (-fdefault-integer-8, -fdefault-real-8) cannot change what the module passes.
 """
 
 from __future__ import annotations
 
-from ekapi_table import Api, Arg, Routine
+from ekapi_table import SIZED_PREFIX, Api, Arg, Routine
 
 KINDS = {"int": "integer(c_int)", "real": "real(c_float)", "short": "integer(c_short)",
          "ushort": "integer(c_short)"}
@@ -50,8 +53,15 @@ def dimension(arg: Arg) -> str:
     return f"({arg.array})" if arg.array else ""
 
 
-def declaration(arg: Arg, raw: bool) -> list[str]:
-    """The declaration of a dummy argument; `raw` for the C routine's interface."""
+def declaration(arg: Arg, raw: bool, sized: bool = False) -> list[str]:
+    """The declaration of a dummy argument; `raw` for the C routine's interface,
+    `sized` for an array handed over with its shape."""
+    if sized:
+        # Assumed-rank takes what a FORTRAN 77 dummy took: a whole array of
+        # any rank, one of assumed size (its last extent unknown) and an array
+        # element that starts a sequence (rank 0). CONTIGUOUS makes the
+        # compiler copy a section in and out, as it did for an array of any size.
+        return [f"{KINDS[arg.type]}, intent({arg.intent}), contiguous :: {arg.name}(..)"]
     if arg.type == "text":
         text_type = "character(kind=c_char)" if raw else "character(len=*)"
         shape = "(*)" if raw or arg.array else ""
@@ -70,15 +80,23 @@ def raw_name(routine: Routine) -> str:
     return routine.name + "_c" if routine.checked_by_module else routine.name
 
 
+def bound_name(routine: Routine) -> str:
+    """The C routine the interface calls: the one that checks the sizes first
+    where the module hands arrays over with their shape."""
+    return SIZED_PREFIX + routine.name if routine.sized_arrays else routine.name
+
+
+
 def c_interface(routine: Routine) -> list[str]:
     """A bind(C) interface body for the C routine."""
     keyword = "function" if routine.is_function else "subroutine"
     name = raw_name(routine)
     lines = continued(f"{keyword} {name}(", [a.name for a in routine.args],
-                      f") bind(C, name='{routine.name}')", INDENT * 2)
+                      f") bind(C, name='{bound_name(routine)}')", INDENT * 2)
     lines.append(INDENT * 3 + "import")
     for arg in routine.args:
-        lines += [INDENT * 3 + line if not line.startswith("!") else line for line in declaration(arg, raw=True)]
+        declared = declaration(arg, raw=True, sized=arg in routine.sized_arrays)
+        lines += [INDENT * 3 + line if not line.startswith("!") else line for line in declared]
     if routine.is_function:
         lines.append(f"{INDENT * 3}{result_kind(routine)} :: {name}")
     lines.append(f"{INDENT * 2}end {keyword}")
@@ -187,7 +205,9 @@ HEADER = """! EkAPI interface module for FORTRAN 90 and later: `use ekapi` for c
 ! CHAR(0); one without is passed whole (an initial text that comes back
 ! changed, without its trailing blanks). A length given for a text that comes
 ! back may not be more than the text variable holds: the program ends with a
-! fatal error that names the routine and both lengths."""
+! fatal error that names the routine and both lengths. So does a count larger than
+! the whole array passed with it (an array element that starts a sequence, or an
+! array of assumed size, is taken as long as the count says)."""
 
 
 def write(api: Api, out, options) -> None:

@@ -149,7 +149,7 @@ class Manual:
                          f"{self.linked(routine.result, routine.name)}</p>")
         parts.append(f"<p>{self.linked(routine.description, routine.name)}</p>")
         messages = [f'<li><code>"{esc(m)}"</code></li>' for m in routine.fatal]
-        messages += [f'<li><code>"{esc(m)}"</code> (through the module; N and M are the two lengths)</li>'
+        messages += [f'<li><code>"{esc(m)}"</code> (through the module; N and M are the two numbers)</li>'
                      for m in routine.module_fatal()]
         if messages:
             parts.append(f"<p><b>Fatal errors</b></p><ul>{''.join(messages)}</ul>")
@@ -240,10 +240,10 @@ class Manual:
                 "status is 3 and EKEXIT is not called. These are all the messages.</p>\n"
                 f"<table><tr><th>Message</th><th>From</th></tr>{rows}{paint}{module}{memory}</table>\n"
                 "<p>The paint's messages mean that the platform could not make a pen, brush or font for a "
-                "primitive. In the module's messages N is the length given and M the length of the "
-                "variable. A routine that runs out of memory (past <code>ulimit -v</code>, or with a count "
-                "too large to hold) names the counts and lengths it was given on the line after the "
-                "message.</p>")
+                "primitive. In the module's messages N is the length or count given and M the length of the "
+                "variable or the number of elements of the array. A routine that runs out of memory (past "
+                "<code>ulimit -v</code>, or with a count too large to hold) names the counts and lengths it "
+                "was given on the line after the message.</p>")
 
     def index_body(self, chapters: list[Page]) -> str:
         def items(pairs):

@@ -1,7 +1,10 @@
 // What the FORTRAN module calls when a check fails. The module knows the real
 // length of every CHARACTER variable it is given; the C routines do not.
+#include "shell/ModuleChecks.h"
+
 #include "platform/FatalError.h"
 
+#include <optional>
 #include <string>
 
 extern "C" {
@@ -18,3 +21,35 @@ extern "C" {
 }
 
 } // extern "C"
+
+namespace modulechecks {
+
+namespace {
+
+// Unknown for an element that starts a sequence (rank 0) and for an array of
+// assumed size: the caller alone knows how far they reach.
+std::optional<long long> wholeArraySize(const ArrayShape& array)
+{
+    if (array.rank <= 0 || array.dimensions[array.rank - 1].extent < 0)
+        return std::nullopt;
+    long long size = 1;
+    for (int i = 0; i < array.rank; ++i)
+        size *= array.dimensions[i].extent;
+    return size;
+}
+
+} // namespace
+
+// api/ekapi_table.py (size_message) documents the same words for the manual.
+void* checkedElements(const char* routine, const char* countName, long long count, const char* arrayName,
+                      const ArrayShape* array)
+{
+    const std::optional<long long> size = wholeArraySize(*array);
+    if (size && count > *size)
+        platform::fatalApiError(std::string(routine) + " - " + countName + " is " + std::to_string(count)
+                                    + " but the array " + arrayName + " has " + std::to_string(*size) + " elements",
+                                { .value = platform::namedValue(countName, static_cast<int>(count)) });
+    return array->base;
+}
+
+} // namespace modulechecks

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -144,6 +145,12 @@ TEST(FatalApiError, ShowsOnlyTheProgramsCallsHoweverItWasBuilt)
         "  " + calledFrom("showseg", FATAL_CALLER_SOURCE, "CALL EKSELECTSEGMENT(ISEG)"),
         "  " + calledFrom("ekinistp", FATAL_CALLER_SOURCE, "CALL SHOWSEG(0)"),
     };
+    const std::string arraySize = fatal::ekpolyline::n_beyond_xs(50, 5);
+    const std::vector<std::string> polyline = {
+        "  in ekpolyline, n 50",
+        "  " + calledFrom("drawlines", FATAL_ARRAY_CALLER_SOURCE, "k = ekpolyline(50, xs, ys)"),
+        "  " + calledFrom("ekinistp", FATAL_ARRAY_CALLER_SOURCE, "call drawlines()"),
+    };
     const std::vector<std::string> stringDialog = {
         "  in ekstringdlg",
         "  " + calledFrom("askname", FATAL_MODULE_CALLER_SOURCE, "call ekstringdlg('Name?', answer, 40)"),
@@ -163,6 +170,11 @@ TEST(FatalApiError, ShowsOnlyTheProgramsCallsHoweverItWasBuilt)
     const Case cases[] = {
         // askname is inlined into ekinistp: both calls are still there.
         { "gfortran -O2 -g, through the module", FATAL_MODULE_CALLER, room, stringDialog },
+        // EKINISTP ends with a jump to DRAWLINES and leaves no frame.
+        { "gfortran -O2 -g, a whole array too small through the module",
+          FATAL_ARRAY_CALLER,
+          arraySize,
+          { polyline[0], polyline[1] } },
         // EKINISTP and SHOWSEG end with a jump to the routine and leave no
         // frame: there is no call of the program to show, and nothing else.
         { "gfortran -O2 -g, last calls", FATAL_CALLER_OPTIMISED, segment, { selectSegment[0] } },
@@ -173,6 +185,8 @@ TEST(FatalApiError, ShowsOnlyTheProgramsCallsHoweverItWasBuilt)
             "  (the program's symbols were stripped: link it without -s, and strip nothing, to see its calls)" } },
         { "flang -g", flang.empty() ? "" : flang + "/fatal_caller", segment, selectSegment },
         { "flang -g, through the module", flang.empty() ? "" : flang + "/fatal_module_caller", room, stringDialog },
+        { "flang -g, a whole array too small through the module", flang.empty() ? "" : flang + "/fatal_array_caller",
+          arraySize, polyline },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.build);
@@ -185,6 +199,42 @@ TEST(FatalApiError, ShowsOnlyTheProgramsCallsHoweverItWasBuilt)
         std::vector<std::string> expected = { c.message };
         expected.insert(expected.end(), c.report.begin(), c.report.end());
         EXPECT_EQ(reportFrom(run.err, c.message), expected) << run.err;
+    }
+}
+
+// Where the module is given no whole array, it checks nothing and passes
+// the points as a FORTRAN 77 program does: from an array element that starts
+// them, and from an array of assumed size handed on. A section with a stride
+// passes the elements it selects. Each call draws the points it was given
+// before a whole array too small is refused.
+TEST(FatalApiError, ModuleTakesAnElementOrAnArrayOfAssumedSizeAsBefore)
+{
+#ifdef FLANG_PROGRAMS
+    const std::string flang = std::string(FLANG_PROGRAMS) + "/fatal_array_caller";
+#else
+    const std::string flang;
+#endif
+    const std::pair<const char*, std::string> builds[] = { { "gfortran", FATAL_ARRAY_CALLER }, { "flang", flang } };
+    for (const auto& [build, program] : builds) {
+        SCOPED_TRACE(build);
+        if (program.empty()) {
+            std::cout << "skipped: " << build << " (no Flang)\n";
+            continue;
+        }
+        const ChildResult run =
+            runChild(program, {},
+                     { { "QT_LOGGING_RULES", "ekapi.api=true" }, { "QT_MESSAGE_PATTERN", "%{category}: %{message}" } });
+        EXPECT_EQ(run.exitStatus, 3) << run.err;
+        const std::string calls = "ekapi.api: ekpolyline(n=3, xs=[0.3, 0.5, 0.7], ys=[0.8, 0.2, 0.8])\n"
+                                  "ekapi.api: ekpolyline -> 1\n"
+                                  "ekapi.api: ekpolyline(n=5, xs=[0.1, 0.3, 0.5, 0.7, \u2026 5 values], "
+                                  "ys=[0.2, 0.8, 0.2, 0.8, \u2026 5 values])\n"
+                                  "ekapi.api: ekpolyline -> 2\n"
+                                  "ekapi.api: ekpolyline(n=3, xs=[0.1, 0.5, 0.9], ys=[0.2, 0.2, 0.2])\n"
+                                  "ekapi.api: ekpolyline -> 3\n"
+                                  "EkAPI: "
+            + fatal::ekpolyline::n_beyond_xs(50, 5) + "\n";
+        EXPECT_NE(run.err.find(calls), std::string::npos) << run.err;
     }
 }
 
