@@ -50,15 +50,9 @@ PixelBox MarkerBatch::BoxOf(std::span<const platform::gdi::DevicePoint> origins,
 {
     if (origins.empty() || glyph.empty())
         return PixelBox {};
-    int left = origins[0].x, right = left, top = origins[0].y, bottom = top;
-    for (const platform::gdi::DevicePoint& p : origins.subspan(1)) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    return PixelBox { PixelBox::edge(left + glyph.left), PixelBox::edge(top + glyph.top),
-                      PixelBox::edge(right + glyph.right), PixelBox::edge(bottom + glyph.bottom) };
+    const platform::gdi::PointExtent extent = platform::gdi::extentOf(origins);
+    return PixelBox { PixelBox::edge(extent.least.x + glyph.left), PixelBox::edge(extent.least.y + glyph.top),
+                      PixelBox::edge(extent.most.x + glyph.right), PixelBox::edge(extent.most.y + glyph.bottom) };
 }
 
 void MarkerBatch::Flush(DeviceContext& dc)

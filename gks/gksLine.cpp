@@ -37,17 +37,11 @@ gks::PixelBox gksLine::BoxOf(std::span<const DevicePoint> points, int penWidth)
 {
     if (points.empty())
         return gks::PixelBox {};
-    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (const DevicePoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const platform::gdi::PointExtent extent = platform::gdi::extentOf(points);
     // Half the pen each side for its round ends, and two pixels for the
     // half-pixel shift of a stroke on a framebuffer of blocks and rounding.
     const int margin = std::clamp(penWidth, 1, 1 << 20) / 2 + 2;
-    return gks::PixelBox::around(left, top, right, bottom, margin);
+    return gks::PixelBox::around(extent.least.x, extent.least.y, extent.most.x, extent.most.y, margin);
 }
 
 gksLine::gksLine(const Record& record, const gks::Transformation& mapping)

@@ -76,14 +76,8 @@ QRect toQRect(const DeviceRect& rect)
 
 QRect boundsOf(std::span<const DevicePoint> points)
 {
-    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (const DevicePoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    const PointExtent extent = extentOf(points);
+    return QRect(QPoint(extent.least.x, extent.least.y), QPoint(extent.most.x, extent.most.y));
 }
 
 } // namespace

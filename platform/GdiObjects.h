@@ -9,9 +9,11 @@
 // code pages) lives in platform::gdi, apart from the rest of the platform,
 // so that a Pen or a Font is plainly the user program's kind.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform::gdi {
@@ -56,6 +58,24 @@ struct DevicePoint {
     int y = 0;
     friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
 };
+
+// The least and the most x and y of some points, both inclusive: the
+// pixels they touch, before a pen or a glyph widens them.
+struct PointExtent {
+    DevicePoint least;
+    DevicePoint most;
+};
+
+// Of at least one point.
+inline PointExtent extentOf(std::span<const DevicePoint> points)
+{
+    PointExtent extent { points[0], points[0] };
+    for (const DevicePoint& p : points.subspan(1)) {
+        extent.least = { std::min(extent.least.x, p.x), std::min(extent.least.y, p.y) };
+        extent.most = { std::max(extent.most.x, p.x), std::max(extent.most.y, p.y) };
+    }
+    return extent;
+}
 
 // Right and bottom edges are outside the rectangle, as in GDI.
 struct DeviceRect {
