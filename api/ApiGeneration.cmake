@@ -5,7 +5,13 @@
 # regenerates them; an output whose text did not change keeps its time stamp.
 #
 # For the rest of the build and for packaging:
-#   EKAPI_GENERATED_DIR           folder of the generated files (an include folder)
+#   EKAPI_GENERATED_DIR           the include folder of the tree's own code: a
+#                                 generated file is included by the path that
+#                                 names its origin ("api/ekapi_routines.h")
+#   EKAPI_PUBLIC_INCLUDE_DIR      ${EKAPI_GENERATED_DIR}/api, where the outputs
+#                                 lie: a user program's include folder, in
+#                                 which it finds ekapi.h and ekapi.inc as it
+#                                 does once they are installed
 #   EKAPI_C_HEADER                ekapi.h
 #   EKAPI_FORTRAN_MODULE_SOURCE   ekapi.f90, the module's source
 #   EKAPI_F77_INCLUDE             ekapi.inc
@@ -14,6 +20,9 @@
 #                                 ekapi_routines.h (the implementations' declarations,
 #                                 which the implementations include too) and
 #                                 ekapi_trace.h (how the trace shows each routine)
+#   EKAPI_ENTRIES_HEADER          ekapi_entries.h, the user-program table and the
+#                                 calls into its entry routines
+#   EKAPI_ENTRY_CALLS             ekapi_entry_calls.inc, those calls' definitions
 #   target ekapi_generated        builds the headers and the module source
 #   ekapi_generate(KIND OUTPUT)   generates one more output of the table
 
@@ -24,13 +33,16 @@ set(EKAPI_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/generate.py)
 file(GLOB EKAPI_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.py)
 
 set(EKAPI_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-set(EKAPI_C_HEADER ${EKAPI_GENERATED_DIR}/ekapi.h)
-set(EKAPI_FORTRAN_MODULE_SOURCE ${EKAPI_GENERATED_DIR}/ekapi.f90)
-set(EKAPI_F77_INCLUDE ${EKAPI_GENERATED_DIR}/ekapi.inc)
+set(EKAPI_PUBLIC_INCLUDE_DIR ${EKAPI_GENERATED_DIR}/api)
+set(EKAPI_C_HEADER ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi.h)
+set(EKAPI_FORTRAN_MODULE_SOURCE ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi.f90)
+set(EKAPI_F77_INCLUDE ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi.inc)
 set(EKAPI_FORTRAN_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
-set(EKAPI_ROUTINES_HEADER ${EKAPI_GENERATED_DIR}/ekapi_routines.h)
-set(EKAPI_TRACE_TABLE ${EKAPI_GENERATED_DIR}/ekapi_trace.h)
-set(EKAPI_EXPORTS_SOURCE ${EKAPI_GENERATED_DIR}/ekapi_exports.cpp)
+set(EKAPI_ROUTINES_HEADER ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi_routines.h)
+set(EKAPI_TRACE_TABLE ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi_trace.h)
+set(EKAPI_EXPORTS_SOURCE ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi_exports.cpp)
+set(EKAPI_ENTRIES_HEADER ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi_entries.h)
+set(EKAPI_ENTRY_CALLS ${EKAPI_PUBLIC_INCLUDE_DIR}/ekapi_entry_calls.inc)
 
 # Adds the rule that writes OUTPUT with the emitter KIND of api/generate.py.
 # Further arguments go to the generator as they are.
@@ -49,7 +61,9 @@ ekapi_generate(f77-include ${EKAPI_F77_INCLUDE})
 ekapi_generate(routines-header ${EKAPI_ROUTINES_HEADER})
 ekapi_generate(trace-table ${EKAPI_TRACE_TABLE})
 ekapi_generate(exports ${EKAPI_EXPORTS_SOURCE})
+ekapi_generate(entries-header ${EKAPI_ENTRIES_HEADER})
+ekapi_generate(entry-calls ${EKAPI_ENTRY_CALLS})
 set_source_files_properties(${EKAPI_EXPORTS_SOURCE} PROPERTIES SKIP_AUTOMOC ON)
 add_custom_target(ekapi_generated ALL
   DEPENDS ${EKAPI_C_HEADER} ${EKAPI_FORTRAN_MODULE_SOURCE} ${EKAPI_F77_INCLUDE} ${EKAPI_ROUTINES_HEADER}
-          ${EKAPI_TRACE_TABLE})
+          ${EKAPI_TRACE_TABLE} ${EKAPI_ENTRIES_HEADER} ${EKAPI_ENTRY_CALLS})

@@ -64,6 +64,7 @@ class Routine:
     returns: str = ""
     result: str = ""
     fatal: tuple[str, ...] = ()
+    member: str = ""           # for an entry routine: its field in the user-program table
 
     @property
     def is_entry(self) -> bool:
@@ -110,7 +111,7 @@ class Routine:
 
 def room_message(routine: str, length_arg: str, given, text_arg: str, room) -> str:
     """The fatal message for a given length larger than the text variable.
-    shell/ModuleChecksApi.cpp builds the same text."""
+    binding/ModuleChecksApi.cpp builds the same text."""
     return f"{routine} - {length_arg} {given} is more than the {room} characters of {text_arg}"
 
 
@@ -126,7 +127,7 @@ SIZED_PREFIX = "ekapi_sized_"
 
 def size_message(routine: str, count_arg: str, given, array_arg: str, size) -> str:
     """The fatal message for a count larger than the whole array passed.
-    shell/ModuleChecksApi.cpp builds the same text."""
+    binding/ModuleChecksApi.cpp builds the same text."""
     return f"{routine} - {count_arg} is {given} but the array {array_arg} has {size} elements"
 
 
@@ -224,10 +225,11 @@ def _routine(raw: dict, families: set[str]) -> Routine:
     routine = Routine(name=raw["name"], family=raw["family"], kind=raw["kind"], summary=raw["summary"].strip(),
                       description=" ".join(raw["description"].split()), args=args,
                       returns=raw.get("returns", ""), result=raw.get("result", ""),
-                      fatal=tuple(raw.get("fatal", [])))
+                      fatal=tuple(raw.get("fatal", [])), member=raw.get("member", ""))
     _require(routine.name.islower() and routine.name.startswith("ek"), where, "names are lower case and begin with ek")
     _require(routine.family in families, where, f"family '{routine.family}' is not declared")
     _require(routine.kind in KINDS, where, f"kind '{routine.kind}' is none of {KINDS}")
+    _require(routine.is_entry == bool(routine.member), where, "an entry routine, and only one, names its member")
     _require(routine.is_function == bool(routine.returns), where, "a function, and only a function, returns")
     _require(not routine.returns or routine.returns in RESULT_TYPES, where, f"returns one of {RESULT_TYPES}")
     _require(not routine.is_function or bool(routine.result), where, "a function says what it returns")

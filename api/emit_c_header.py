@@ -49,7 +49,6 @@ def write(api: Api, out, options) -> None:
     major, minor, patch = (options.version.split(".") + ["0", "0"])[:3]
     lines = [
         "/* EkAPI: the routines a user program calls, and the six it supplies.",
-        "   Generated from api/ekapi.toml by api/generate.py: change the table, not this file.",
         "",
         "   Every argument is passed by reference. Text goes in as a NUL-terminated 8-bit",
         "   string; text that comes back fills the caller's buffer to the given length,",

@@ -8,7 +8,7 @@ Three outputs, one for each side of the layer:
   gives is no implementation of the routine, and the first program linked
   with the library says so.
 - ekapi_trace.h describes every routine for the API trace
-  (platform/ApiTrace.h): its name and how each argument shows. The shell's
+  (binding/ApiTrace.h): its name and how each argument shows. The shell's
   calls into the user program trace the entry routines with it.
 - ekapi_exports.cpp defines each routine the user program calls as
   `extern "C" ekname` and its FORTRAN name `ekname_`. While the trace is off
@@ -27,8 +27,6 @@ from ekapi_table import SIZED_PREFIX, Api, Arg, Routine, memory_message
 
 TRACE_TYPES = {"int": "Int", "real": "Real", "short": "Short", "ushort": "UShort", "text": "Text", "any": "Bytes"}
 TRACE_INTENTS = {"in": "In", "out": "Out", "inout": "InOut"}
-
-GENERATED = "Generated from api/ekapi.toml by api/generate.py: change the table, not this file."
 
 
 def result_type(routine: Routine) -> str:
@@ -65,7 +63,7 @@ def accepted_values(api: Api) -> list[str]:
 
 def write_implementations_header(api: Api, out, options) -> None:
     lines = ["// The hand-written implementations of the API routines, which the export",
-             "// layer (ekapi_exports.cpp) calls.", "// " + GENERATED,
+             "// layer (ekapi_exports.cpp) calls.",
              "#pragma once", "", "#include <climits>", "", "namespace api {", "",
              "// The fatal message of a drawing pass or a file that could not get the memory it asked for.",
              f"inline constexpr char kOutOfMemory[] = {c_string(api.out_of_memory)};", ""]
@@ -102,19 +100,19 @@ def traced_name(routine: Routine) -> str:
 
 
 def write_trace_table(api: Api, out, options) -> None:
-    lines = ["// How the API trace shows each routine and its arguments.", "// " + GENERATED,
-             "#pragma once", "", '#include "platform/ApiTrace.h"', "", "#include <climits>", "",
+    lines = ["// How the API trace shows each routine and its arguments.",
+             "#pragma once", "", '#include "binding/ApiTrace.h"', "", "#include <climits>", "",
              "namespace apitrace {", "",
-             "using enum platform::TracedArgument::Type;", "using enum platform::TracedArgument::Intent;", ""]
+             "using enum binding::TracedArgument::Type;", "using enum binding::TracedArgument::Intent;", ""]
     for routine in api.routines:
         if routine.args:
-            lines.append(f"inline constexpr platform::TracedArgument {routine.name}Arguments[] = {{")
+            lines.append(f"inline constexpr binding::TracedArgument {routine.name}Arguments[] = {{")
             lines += [f"    {traced_argument(a, routine)}," for a in routine.args]
             lines.append("};")
             described = f"{routine.name}Arguments"
         else:
             described = "{}"
-        lines.append(f'inline constexpr platform::TracedRoutine {routine.name}{{ "{traced_name(routine)}", {described} }};')
+        lines.append(f'inline constexpr binding::TracedRoutine {routine.name}{{ "{traced_name(routine)}", {described} }};')
     lines += ["", "} // namespace apitrace", ""]
     out.write("\n".join(lines))
 
@@ -126,9 +124,9 @@ def traced_call(routine: Routine) -> list[str]:
     lines = [f"[[gnu::noinline, gnu::cold]] {result_type(routine)} {routine.name}({parameters(routine)})", "{"]
     if routine.args:
         lines += [f"    const void* const arguments[] = {{ {arguments(routine)} }};",
-                  f"    const platform::ApiCallTrace call(apitrace::{routine.name}, arguments);"]
+                  f"    const binding::ApiCallTrace call(apitrace::{routine.name}, arguments);"]
     else:
-        lines.append(f"    const platform::ApiCallTrace call(apitrace::{routine.name}, {{}});")
+        lines.append(f"    const binding::ApiCallTrace call(apitrace::{routine.name}, {{}});")
     if routine.is_function:
         lines.append(f"    return call.returned({call});")
     else:
@@ -143,7 +141,7 @@ def c_string(text: str) -> str:
 def sizes_asked_for(routine: Routine) -> str:
     """The counts and lengths the call was given, "n 2000000000", for the
     report of a call that ran out of memory."""
-    named = [f'platform::namedValue("{a.name}", int(*{c_name(a)}))' for a in routine.sizing_args]
+    named = [f'binding::namedValue("{a.name}", int(*{c_name(a)}))' for a in routine.sizing_args]
     return " + \", \" + ".join(named) if named else "std::string()"
 
 
@@ -151,11 +149,11 @@ def exported_routine(routine: Routine, words: str) -> list[str]:
     message = c_string(memory_message(routine.name, words))
     return [f'extern "C" {result_type(routine)} {routine.name}({parameters(routine)})', "{",
             "    try {",
-            "        if (Q_UNLIKELY(platform::apiTraceOn()))",
+            "        if (Q_UNLIKELY(binding::apiTraceOn()))",
             f"            return traced::{routine.name}({arguments(routine)});",
             f"        return api::{routine.name}({arguments(routine)});",
             "    } catch (const std::bad_alloc&) {",
-            f"        platform::fatalOutOfMemory({message}, {{ {sizes_asked_for(routine)} }});",
+            f"        binding::fatalOutOfMemory({message}, {{ {sizes_asked_for(routine)} }});",
             "    }", "}",
             f'extern "C" decltype({routine.name}) {routine.name}_ __attribute__((alias("{routine.name}"), used));']
 
@@ -183,9 +181,8 @@ def write_exports(api: Api, out, options) -> None:
              "// `ekname_` for FORTRAN, each handing the call on to its implementation",
              "// and tracing it while the logging category ekapi.api is on. A call that",
              "// cannot get the memory it asks for ends the program with a fatal error.",
-             "// " + GENERATED,
-             '#include "ekapi.h"', '#include "ekapi_routines.h"', '#include "ekapi_trace.h"',
-             '#include "platform/FatalError.h"', '#include "platform/OutOfMemory.h"', '#include "shell/ModuleChecks.h"', "",
+             '#include "api/ekapi.h"', '#include "api/ekapi_routines.h"', '#include "api/ekapi_trace.h"',
+             '#include "binding/FatalError.h"', '#include "binding/OutOfMemory.h"', '#include "binding/ModuleChecks.h"', "",
              "#include <new>", "#include <string>", "",
              "namespace traced {", ""]
     for routine in api.callable:

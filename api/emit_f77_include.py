@@ -35,7 +35,7 @@ HEADER = """! EkAPI for FORTRAN 77: INCLUDE 'ekapi.inc' in each program unit
 ! that calls EkAPI. It declares the type of every function and makes
 ! every routine EXTERNAL, so that implicit typing cannot take an
 ! INTEGER result for a REAL one. Fixed form and free form alike can
-! include it. Generated from api/ekapi.toml by api/generate.py."""
+! include it."""
 
 
 def write(api: Api, out, options) -> None:

@@ -65,7 +65,7 @@ def namespace(name: str, lines: list[str]) -> list[str]:
 
 
 def write(api: Api, out, options) -> None:
-    lines = ["// The fatal messages of the API table, by routine. Generated from api/ekapi.toml.",
+    lines = ["// The fatal messages of the API table, by routine.",
              "#pragma once", "", "#include <string>", "", "namespace fatal {", ""]
     for routine in api.routines:
         memory = [] if routine.is_entry else [memory_message(routine.name, api.out_of_memory)]

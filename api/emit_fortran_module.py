@@ -197,7 +197,6 @@ FATAL_ROOM_INTERFACE = """
     end subroutine"""
 
 HEADER = """! EkAPI interface module for FORTRAN 90 and later: `use ekapi` for checked calls.
-! Generated from api/ekapi.toml by api/generate.py: change the table, not this file.
 !
 ! Every number has an explicit kind, so a program compiled with options such as
 ! -fdefault-integer-8 or -fdefault-real-8 does not compile against it, instead

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import emit_c_header  # noqa: E402
+import emit_entry_calls  # noqa: E402
 import emit_export_layer  # noqa: E402
 import emit_f77_include  # noqa: E402
 import emit_fatal_messages  # noqa: E402
@@ -37,11 +38,28 @@ EMITTERS = {
     "routines-header": emit_export_layer.write_implementations_header,
     "trace-table": emit_export_layer.write_trace_table,
     "exports": emit_export_layer.write_exports,
+    "entries-header": emit_entry_calls.write_header,
+    "entry-calls": emit_entry_calls.write_calls,
 }
 
 FOLDER_EMITTERS = {
     "manual": emit_manual.write,
 }
+
+
+# The first line of every generated source names the table and the generator
+# that made it, in the comment of the file's language. It is short enough for
+# FORTRAN's fixed form, which ekapi.inc must also be.
+ORIGIN = "Generated from api/ekapi.toml by api/generate.py; do not edit."
+COMMENT_OF_SUFFIX = {".h": "// ", ".c": "// ", ".cpp": "// ", ".f90": "! ", ".inc": "! "}
+# ekapi.inc is FORTRAN; a C++ fragment to include ends in .inc too, and is
+# told apart by its name.
+CPP_FRAGMENTS = {"ekapi_entry_calls.inc"}
+
+
+def origin_line(path: Path) -> str:
+    prefix = "// " if path.name in CPP_FRAGMENTS else COMMENT_OF_SUFFIX.get(path.suffix)
+    return f"{prefix}{ORIGIN}\n" if prefix else ""
 
 
 def write_file(emit, api, path: Path, options) -> None:
@@ -51,6 +69,7 @@ def write_file(emit, api, path: Path, options) -> None:
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", dir=path.parent, delete=False) as out:
         new = Path(out.name)
         try:
+            out.write(origin_line(path))
             emit(api, out, options)
         except BaseException:
             new.unlink()

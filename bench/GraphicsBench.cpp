@@ -1,6 +1,6 @@
 #include "bench/FullHdView.h"
 #include "bench/RatioReporter.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/GraphicsState.h"
 
 #include <QImage>

@@ -6,10 +6,10 @@
 // objects against raw QPainter drawing the same glyphs in one glyph run.
 // Ratios follow the table.
 #include "bench/RatioReporter.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/GraphicsState.h"
-#include "platform/DeviceContext.h"
-#include "platform/FontMapper.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/FontMapper.h"
 #include "tests/support/ImageWorkstation.h"
 
 #include <QGlyphRun>

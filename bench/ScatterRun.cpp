@@ -7,7 +7,7 @@
 //
 //   ekapi_scatter_run markers|lines objects|one|none COUNT [SEGMENTS]
 #include "bench/FullHdView.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/GraphicsState.h"
 
 #include <QApplication>

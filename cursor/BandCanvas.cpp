@@ -2,7 +2,7 @@
 
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gks/gksObject.h"
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <vector>
 
@@ -48,7 +48,7 @@ protected:
 
 } // namespace cursor
 
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 namespace cursor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cursor/gksCursor.h"
-#include "platform/PixelMask.h"
+#include "platform/gdi/PixelMask.h"
 
 namespace cursor {
 

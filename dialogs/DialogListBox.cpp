@@ -1,10 +1,10 @@
 #include "dialogs/DialogListBox.h"
 
 #include "dialogs/ListControl.h"
-#include "platform/VisibleText.h"
-#include "platform/CallerText.h"
-#include "platform/FatalError.h"
-#include "platform/ModalRun.h"
+#include "platform/text/VisibleText.h"
+#include "platform/text/CallerText.h"
+#include "binding/FatalError.h"
+#include "platform/ui/ModalRun.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -40,8 +40,8 @@ void DialogListBox::fillFromFile()
 {
     m_file = readTextFileLines(m_request.listFileName, TrimRule::ListBox);
     if (!m_file)
-        platform::fatalApiError("ekfilelistboxdlg - cannot open file",
-                                { platform::namedValue("file", m_request.listFileName) });
+        binding::fatalApiError("ekfilelistboxdlg - cannot open file",
+                                { binding::namedValue("file", m_request.listFileName) });
     for (const QString& line : m_file->lines)
         m_listBox->addItem(platform::visibleText(line));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/ValueDialog.h"
-#include "platform/CallerText.h"
+#include "platform/text/CallerText.h"
 
 namespace dialogs {
 

@@ -2,17 +2,17 @@
 // run "Select from list", hand the chosen line back.
 
 #include "dialogs/DialogListBox.h"
-#include "platform/Automation.h"
-#include "ekapi_routines.h"
-#include "platform/CallerText.h"
-#include "platform/FatalError.h"
+#include "platform/automation/Automation.h"
+#include "api/ekapi_routines.h"
+#include "platform/text/CallerText.h"
+#include "binding/FatalError.h"
 
 int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
     if (!api::accepted::eklistboxdlg_itemcount.holds(*itemCount))
-        platform::fatalApiError("eklistboxdlg - illegal number items", { platform::namedValue("number of items", *itemCount) });
+        binding::fatalApiError("eklistboxdlg - illegal number items", { binding::namedValue("number of items", *itemCount) });
     if (!api::accepted::eklistboxdlg_itemsize.holds(*itemSize))
-        platform::fatalApiError("eklistboxdlg - illegal item size", { platform::namedValue("item size", *itemSize) });
+        binding::fatalApiError("eklistboxdlg - illegal item size", { binding::namedValue("item size", *itemSize) });
 
     dialogs::ListRequest request;
     request.listItems = items;

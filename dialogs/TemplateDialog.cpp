@@ -1,7 +1,7 @@
 #include "dialogs/TemplateDialog.h"
 
-#include "platform/MainWindow.h"
-#include "platform/ModalRun.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalRun.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
 // The text-file viewer as the user program calls it.
 
 #include "dialogs/DialogText.h"
-#include "platform/Automation.h"
-#include "ekapi_routines.h"
-#include "platform/CallerText.h"
+#include "platform/automation/Automation.h"
+#include "api/ekapi_routines.h"
+#include "platform/text/CallerText.h"
 
 void api::ektextdlg(const char* fileName)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CallerText.h"
+#include "platform/text/CallerText.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "dialogs/ValueDialog.h"
 
-#include "platform/ModalRun.h"
+#include "platform/ui/ModalRun.h"
 
 #include <QLineEdit>
 #include <QPushButton>

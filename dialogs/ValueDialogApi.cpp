@@ -4,11 +4,11 @@
 #include "dialogs/DialogInteger.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogString.h"
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 #include "dialogs/RealText.h"
-#include "ekapi_routines.h"
-#include "platform/CallerText.h"
-#include "platform/FatalError.h"
+#include "api/ekapi_routines.h"
+#include "platform/text/CallerText.h"
+#include "binding/FatalError.h"
 
 #include <cstring>
 
@@ -21,11 +21,11 @@ constexpr float kCancelledReal = -999.0f;
 
 int api::ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
 {
-    const std::string range = platform::namedValue("minimum", *minimum) + ", " + platform::namedValue("maximum", *maximum);
+    const std::string range = binding::namedValue("minimum", *minimum) + ", " + binding::namedValue("maximum", *maximum);
     if (*maximum < *minimum)
-        platform::fatalApiError("ekintdlg - illegal range", { range });
+        binding::fatalApiError("ekintdlg - illegal range", { range });
     if (*defaultValue < *minimum || *defaultValue > *maximum)
-        platform::fatalApiError("ekintdlg - illegal default", { platform::namedValue("default", *defaultValue) + ", " + range });
+        binding::fatalApiError("ekintdlg - illegal default", { binding::namedValue("default", *defaultValue) + ", " + range });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
@@ -40,11 +40,11 @@ int api::ekintdlg(const char* prompt, const int* minimum, const int* maximum, co
 float api::ekrealdlg(const char* prompt, const float* minimum, const float* maximum, const float* defaultValue)
 {
     // Written so that a NaN, which is in no range, fails the checks too.
-    const std::string range = platform::namedValue("minimum", *minimum) + ", " + platform::namedValue("maximum", *maximum);
+    const std::string range = binding::namedValue("minimum", *minimum) + ", " + binding::namedValue("maximum", *maximum);
     if (!(*minimum <= *maximum))
-        platform::fatalApiError("ekrealdlg - illegal range", { range });
+        binding::fatalApiError("ekrealdlg - illegal range", { range });
     if (!(*defaultValue >= *minimum && *defaultValue <= *maximum))
-        platform::fatalApiError("ekrealdlg - illegal default", { platform::namedValue("default", *defaultValue) + ", " + range });
+        binding::fatalApiError("ekrealdlg - illegal default", { binding::namedValue("default", *defaultValue) + ", " + range });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
@@ -59,12 +59,12 @@ float api::ekrealdlg(const char* prompt, const float* minimum, const float* maxi
 void api::ekstringdlg(const char* prompt, char* text, const int* length)
 {
     if (!api::accepted::ekstringdlg_length.holds(*length))
-        platform::fatalApiError("ekstringdlg - illegal length", { platform::namedValue("length", *length) });
+        binding::fatalApiError("ekstringdlg - illegal length", { binding::namedValue("length", *length) });
     // The initial text must end with a NUL inside the buffer; without one it
     // is as long as the buffer or longer, and is never read past its end.
     if (!std::memchr(text, '\0', size_t(*length)))
-        platform::fatalApiError("ekstringdlg - illegal length initial string",
-                                { "no CHAR(0) within " + platform::namedValue("length", *length) });
+        binding::fatalApiError("ekstringdlg - illegal length initial string",
+                                { "no CHAR(0) within " + binding::namedValue("length", *length) });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogString dialog(promptText, platform::callerText(text, *length), *length);

@@ -3,9 +3,9 @@
 // Shared by the graphics API routines: argument checks that end the program
 // with the routine's message, and lookups by handle.
 
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/GraphicsState.h"
-#include "platform/FatalError.h"
+#include "binding/FatalError.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ namespace gks {
 inline void RequirePoints(int n, std::string_view routine)
 {
     if (n < 1)
-        platform::fatalApiError(std::string(routine) + " - illegal number of points", { platform::namedValue("number of points", n) });
+        binding::fatalApiError(std::string(routine) + " - illegal number of points", { binding::namedValue("number of points", n) });
 }
 
 // The record of the object `handle` names in the current segment, if it is
@@ -28,7 +28,7 @@ Record& UpdateInCurrentSegment(int handle, const char* message, std::string_view
 {
     Record* record = State().CurrentSegment().UpdateRecord<Record>(handle);
     if (!record)
-        platform::fatalApiError(message, { platform::namedValue("handle", handle), routine });
+        binding::fatalApiError(message, { binding::namedValue("handle", handle), routine });
     return *record;
 }
 

@@ -1,7 +1,7 @@
 #include "gks/ColourTable.h"
 
 #include "gks/Transformation.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 using platform::gdi::ColourRef;
 using platform::gdi::DeviceContext;

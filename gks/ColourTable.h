@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include "gks/DrawingPass.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
-#include "platform/FatalError.h"
+#include "platform/gdi/DeviceContext.h"
+#include "binding/FatalError.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -129,7 +129,7 @@ void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
         other.join();
     for (const std::exception_ptr& failure : failures)
         if (failure)
-            platform::endWithDeferredFatal(failure);
+            binding::endWithDeferredFatal(failure);
     for (gksSegment& segment : state.segments)
         segment.IndexBoxes(view);
 }

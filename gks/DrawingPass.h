@@ -3,7 +3,7 @@
 #include "gks/Limits.h"
 #include "gks/MarkerBatch.h"
 #include "gks/PixelBox.h"
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "gks/Transformation.h"
 #include "gks/gksMarker.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
 #include <string_view>

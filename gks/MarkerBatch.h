@@ -2,7 +2,7 @@
 
 #include "gks/PixelBox.h"
 #include "gks/WorldPoint.h"
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <optional>
 #include <span>

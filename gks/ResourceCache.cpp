@@ -3,8 +3,8 @@
 #include "gks/ColourTable.h"
 #include "gks/FontTable.h"
 #include "gks/Transformation.h"
-#include "platform/DeviceContext.h"
-#include "platform/FatalError.h"
+#include "platform/gdi/DeviceContext.h"
+#include "binding/FatalError.h"
 
 #include <new>
 
@@ -54,10 +54,10 @@ auto makeOrDie(Make make, const char* allocateMessage, const char* createMessage
     try {
         made = make();
     } catch (const std::bad_alloc&) {
-        platform::fatalApiError(allocateMessage);
+        binding::fatalApiError(allocateMessage);
     }
     if (!made)
-        platform::fatalApiError(createMessage);
+        binding::fatalApiError(createMessage);
     return made;
 }
 

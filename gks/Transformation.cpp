@@ -1,6 +1,6 @@
 #include "gks/Transformation.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gks/Limits.h"
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "gks/Workstation.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 using platform::gdi::DeviceContext;
 

@@ -3,7 +3,7 @@
 #include "gks/PixelBox.h"
 #include "gks/WorldPoint.h"
 #include "gks/gksObject.h"
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <span>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "gks/FontTable.h"
 #include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 gks::PixelBox gksPolygon::Record::Draw(gks::DrawingPass& pass) const
 {

@@ -3,7 +3,7 @@
 #include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
-#include "platform/FatalError.h"
+#include "binding/FatalError.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,7 +39,7 @@ void gksSegment::AddEntry(int kind, std::size_t index)
 {
     // Beyond either limit a segment would hold some ten gigabytes.
     if (index >= kIndexLimit || m_entries.size() >= std::size_t(INT_MAX))
-        platform::fatalApiError("Too many objects in one segment");
+        binding::fatalApiError("Too many objects in one segment");
     m_entries.push_back(Entry{std::uint32_t(kind), std::uint32_t(index)});
 }
 

@@ -3,7 +3,7 @@
 #include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 using platform::gdi::DeviceContext;
 using platform::gdi::DevicePoint;

@@ -2,7 +2,7 @@
 
 #include "gks/PixelBox.h"
 #include "gks/gksObject.h"
-#include "platform/GdiObjects.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "shell/AboutDlg.h"
 
-#include "platform/ModalRun.h"
+#include "platform/ui/ModalRun.h"
 #include "shell/ShellMessages.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "shell/DocumentTransfer.h"
 
-#include "platform/Archive.h"
-#include "platform/FatalError.h"
-#include "shell/UserCalls.h"
+#include "platform/files/Archive.h"
+#include "binding/FatalError.h"
+#include "binding/UserCalls.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ void DocumentTransfer::serialise(platform::Archive& archive)
 {
     s_storing = archive.isStoring() ? 1 : 0;
     s_archive = &archive;
-    callSerial(&s_storing);
+    binding::callSerial(&s_storing);
     // The archive dies with the save or load; a transfer after this point is
     // a misuse, not a write into freed memory.
     s_archive = nullptr;
@@ -21,9 +21,9 @@ void DocumentTransfer::serialise(platform::Archive& archive)
 void DocumentTransfer::transfer(const char* routine, void* buffer, int64_t n)
 {
     if (!s_archive)
-        platform::fatalApiError(std::string(routine) + " - called outside a document save or load");
+        binding::fatalApiError(std::string(routine) + " - called outside a document save or load");
     if (n < 0)
-        platform::fatalApiError(std::string(routine) + " - negative count", { platform::namedValue("count", int(n)) });
+        binding::fatalApiError(std::string(routine) + " - negative count", { binding::namedValue("count", int(n)) });
     if (s_storing)
         s_archive->write(buffer, n);
     else

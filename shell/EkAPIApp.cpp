@@ -1,8 +1,8 @@
 #include "shell/EkAPIApp.h"
 
-#include "platform/Automation.h"
-#include "platform/FileDialog.h"
-#include "platform/ModalRun.h"
+#include "platform/automation/Automation.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ModalRun.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIView.h"
@@ -10,7 +10,7 @@
 #include "shell/MenuTables.h"
 #include "shell/PictureFiles.h"
 #include "shell/ShellMessages.h"
-#include "shell/UserCalls.h"
+#include "binding/UserCalls.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -74,7 +74,7 @@ void CEkAPIApp::showMainWindow()
 
 int CEkAPIApp::exitInstance(int status)
 {
-    callExit();
+    binding::callExit();
     return status;
 }
 

@@ -1,14 +1,14 @@
 #include "shell/EkAPIDoc.h"
 
 #include "gks/DisplayPasses.h"
-#include "platform/Archive.h"
-#include "platform/OutputFile.h"
-#include "platform/RegularFile.h"
-#include "platform/UserSettings.h"
+#include "platform/files/Archive.h"
+#include "platform/files/OutputFile.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/UserSettings.h"
 #include "shell/CommandIds.h"
 #include "shell/DocumentTransfer.h"
 #include "shell/ShellMessages.h"
-#include "shell/UserCalls.h"
+#include "binding/UserCalls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +30,7 @@ bool CEkAPIDoc::onNewDocument()
 {
     m_path.clear();
     gks::ResetGraphicsDefaults();
-    callNewDoc();
+    binding::callNewDoc();
     return true;
 }
 

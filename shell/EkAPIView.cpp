@@ -1,14 +1,14 @@
 #include "shell/EkAPIView.h"
-#include "ekapi_routines.h"
+#include "api/ekapi_routines.h"
 
 #include "cursor/CursorRouting.h"
 #include "gks/DisplayPasses.h"
-#include "platform/Automation.h"
-#include "platform/DeviceContext.h"
-#include "platform/MouseInputLoop.h"
-#include "platform/OutOfMemory.h"
+#include "platform/automation/Automation.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/ui/MouseInputLoop.h"
+#include "binding/OutOfMemory.h"
 #include "shell/BusyFlag.h"
-#include "shell/UserCalls.h"
+#include "binding/UserCalls.h"
 
 #include <algorithm>
 #include <new>
@@ -83,7 +83,7 @@ void CEkAPIView::waitForInput(const std::function<bool()>& stillWaiting)
 
 void CEkAPIView::callCursorRoutine(int* kind, int n, float* xs, float* ys, float* radius, int* value)
 {
-    callCursor(kind, n, xs, ys, radius, value);
+    binding::callCursor(kind, &n, xs, ys, radius, value);
 }
 
 void CEkAPIView::clearBusyFlag()
@@ -106,7 +106,7 @@ void CEkAPIView::drawFramebuffer(QImage& framebuffer)
             gks::DrawDisplay(dc, *this, m_firstPaint);
     } catch (const std::bad_alloc&) {
         // Not through Qt's paint event, which must not see an exception.
-        platform::fatalOutOfMemory(api::kOutOfMemory);
+        binding::fatalOutOfMemory(api::kOutOfMemory);
     }
     cursor::CursorRedrawBand();
 }
@@ -120,14 +120,14 @@ void CEkAPIView::painted()
     platform::Automation::instance().wakeScript();
     const auto startUp = [this] {
         m_iniStpBegun = true;
-        callIniStp();
+        binding::callIniStp();
         emit startedUp();
     };
     // A first paint inside a user routine (a locator of EKNEWDOC showed the
     // window) must not call into the user program while that routine still
     // runs: EKINISTP follows when it has returned.
-    if (userRoutineRunning())
-        whenNoUserRoutineRuns(startUp);
+    if (binding::userRoutineRunning())
+        binding::whenNoUserRoutineRuns(startUp);
     else
         startUp();
 }

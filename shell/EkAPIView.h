@@ -2,7 +2,7 @@
 
 #include "cursor/CursorHost.h"
 #include "gks/Workstation.h"
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 namespace shell {
 

@@ -1,20 +1,20 @@
 // Start-up and shut-down of the whole application.
-#include "ekapi_routines.h"
-#include "platform/Automation.h"
-#include "platform/ExitStatus.h"
-#include "platform/Logging.h"
-#include "platform/OutOfMemory.h"
-#include "platform/QtMessageFilter.h"
-#include "platform/RegularFile.h"
-#include "platform/VisibleText.h"
+#include "api/ekapi_routines.h"
+#include "platform/automation/Automation.h"
+#include "platform/diagnostics/ExitStatus.h"
+#include "platform/diagnostics/Logging.h"
+#include "binding/OutOfMemory.h"
+#include "platform/diagnostics/QtMessageFilter.h"
+#include "platform/files/RegularFile.h"
+#include "platform/text/VisibleText.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
 #include "shell/FloatingPointTraps.h"
 #include "shell/MainFrm.h"
 #include "shell/ScriptRunner.h"
-#include "shell/UserCalls.h"
-#include "shell/UserProgram.h"
+#include "binding/UserCalls.h"
+#include "shell/EkApiRun.h"
 #include "shell/WithoutDisplay.h"
 
 #include <QApplication>
@@ -213,8 +213,8 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     // A write beyond the file-size limit must fail like any other write, so
     // that the error is reported and the work is not lost with the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    platform::keepMemoryForReports();
-    platform::endUncaughtOutOfMemoryWith(api::kOutOfMemory);
+    binding::keepMemoryForReports();
+    binding::endUncaughtOutOfMemoryWith(api::kOutOfMemory);
     platform::installQtMessageFilter();
     if (!shell::choosePlatformWithoutDisplay(argc, argv))
         return kExitFailure;
@@ -239,7 +239,7 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
         return kExitFailure;
     }
     automation.setScripted(!options->script.isEmpty());
-    shell::setUserProgram(program);
+    binding::setUserProgram(program);
 
     CEkAPIApp app;
     // Printing from the command line: load, print, exit; the window is never shown.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileDialog.h"
+#include "platform/ui/FileDialog.h"
 
 namespace shell {
 

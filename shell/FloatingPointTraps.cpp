@@ -1,7 +1,7 @@
 #include "shell/FloatingPointTraps.h"
 
-#include "platform/Logging.h"
-#include "platform/VisibleText.h"
+#include "platform/diagnostics/Logging.h"
+#include "platform/text/VisibleText.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/MainFrm.h"
 
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 #include "shell/CommandIds.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainWindow.h"
+#include "platform/ui/MainWindow.h"
 
 #include <QStringList>
 

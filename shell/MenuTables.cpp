@@ -1,10 +1,10 @@
 #include "shell/MenuTables.h"
 
-#include "platform/Automation.h"
-#include "platform/FatalError.h"
-#include "platform/MainWindow.h"
-#include "platform/Menu.h"
-#include "shell/UserCalls.h"
+#include "platform/automation/Automation.h"
+#include "binding/FatalError.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/Menu.h"
+#include "binding/UserCalls.h"
 
 #include <QPoint>
 
@@ -29,7 +29,7 @@ void postCommand(int commandId)
     if (!platform::MainWindow::instance())
         return;
     ++g_pendingPicks;
-    whenNoUserRoutineRuns([commandId] {
+    binding::whenNoUserRoutineRuns([commandId] {
         --g_pendingPicks;
         if (platform::MainWindow* target = platform::MainWindow::instance())
             emit target->command(commandId);
@@ -77,10 +77,10 @@ int MenuTables::addPulldown(const QString& label)
 {
     auto menu = std::make_unique<platform::Menu>();
     if (m_pulldownCount >= kMaxPulldowns)
-        platform::fatalApiError("ekaddpulldown - too many pulldowns");
+        binding::fatalApiError("ekaddpulldown - too many pulldowns");
     platform::MenuBar* bar = menuBar();
     if (!bar)
-        platform::fatalApiError("ekaddpulldown - couldnt create popup menu");
+        binding::fatalApiError("ekaddpulldown - couldnt create popup menu");
     const int pulldown = ++m_pulldownCount;
     // The menu bar's widget owns the menu from now on; the Menu object goes
     // with it.
@@ -93,22 +93,22 @@ int MenuTables::addPulldown(const QString& label)
 
 int MenuTables::addMenuItem(int pulldown, const QString& label, int value)
 {
-    const platform::RefusedCall refused { platform::namedValue("pulldown", pulldown) };
+    const platform::RefusedCall refused { binding::namedValue("pulldown", pulldown) };
     if (pulldown > kMaxPulldowns || pulldown < 1)
-        platform::fatalApiError("ekaddmenuitem - illegal pulldown", refused);
+        binding::fatalApiError("ekaddmenuitem - illegal pulldown", refused);
     int n = m_itemCounts[size_t(pulldown)];
     platform::MenuBar* bar = menuBar();
     if (!bar)
-        platform::fatalApiError("ekaddmenuitem - couldnt get top menu", refused);
+        binding::fatalApiError("ekaddmenuitem - couldnt get top menu", refused);
     platform::Menu* menu = pulldown <= m_pulldownCount ? bar->popupAt(pulldown) : nullptr;
     if (!menu)
-        platform::fatalApiError("ekaddmenuitem - couldnt get submenu", refused);
+        binding::fatalApiError("ekaddmenuitem - couldnt get submenu", refused);
     if (label.startsWith(QLatin1String("SEPARATOR"))) {
         menu->appendSeparator();
         return n;
     }
     if (n >= kMaxItems)
-        platform::fatalApiError("ekaddmenuitem - illegal pulldown",
+        binding::fatalApiError("ekaddmenuitem - illegal pulldown",
                                 { refused.value + " already has " + std::to_string(kMaxItems) + " items" });
     m_values[size_t(pulldown)][size_t(n)] = value;
     ++n;
@@ -130,7 +130,7 @@ void MenuTables::emptyPulldown(int pulldown)
 void MenuTables::clearPulldown(int pulldown)
 {
     if (pulldown > m_pulldownCount || pulldown < 1)
-        platform::fatalApiError("ekclearpulldown - illegal pulldown", { platform::namedValue("pulldown", pulldown) });
+        binding::fatalApiError("ekclearpulldown - illegal pulldown", { binding::namedValue("pulldown", pulldown) });
     emptyPulldown(pulldown);
 }
 
@@ -155,7 +155,7 @@ int MenuTables::addPopupItem(const QString& label, int value)
     if (!m_popup)
         m_popup = std::make_unique<platform::Menu>();
     if (m_popupCount >= kMaxItems)
-        platform::fatalApiError("ekaddpopupitem - too many items");
+        binding::fatalApiError("ekaddpopupitem - too many items");
     m_popupValues[size_t(m_popupCount)] = value;
     const int item = ++m_popupCount;
     m_popup->appendItem(label, cmd::popupCommandId(item));
@@ -201,10 +201,11 @@ void MenuTables::dispatch(int commandId)
     if (!carriesItem(command))
         return;
     const auto [popup, pulldown, item] = command;
-    if (popup)
-        callMenu(0, item, m_popupValues[size_t(item - 1)]);
-    else
-        callMenu(pulldown, item, m_values[size_t(pulldown)][size_t(item - 1)]);
+    // Fresh copies: whatever the routine writes into them is discarded.
+    int pulldownArgument = popup ? 0 : pulldown;
+    int itemArgument = item;
+    int valueArgument = popup ? m_popupValues[size_t(item - 1)] : m_values[size_t(pulldown)][size_t(item - 1)];
+    binding::callMenu(&pulldownArgument, &itemArgument, &valueArgument);
 }
 
 void MenuTables::resetTables()

@@ -1,11 +1,11 @@
 #include "shell/PictureFiles.h"
-#include "ekapi_routines.h"
+#include "api/ekapi_routines.h"
 
 #include "gks/DisplayPasses.h"
-#include "platform/DeviceContext.h"
-#include "platform/OutOfMemory.h"
-#include "platform/OutputFile.h"
-#include "platform/SvgPaintDevice.h"
+#include "platform/gdi/DeviceContext.h"
+#include "binding/OutOfMemory.h"
+#include "platform/files/OutputFile.h"
+#include "platform/gdi/SvgPaintDevice.h"
 #include "shell/EkAPIView.h"
 
 #include <QFileInfo>
@@ -141,7 +141,7 @@ bool printPage(CEkAPIView& view, QPaintDevice& page, int width, int height)
         return true;
     } catch (const std::bad_alloc&) {
         // Not through Qt's event loop, which would only complain and rethrow.
-        platform::fatalOutOfMemory(api::kOutOfMemory);
+        binding::fatalOutOfMemory(api::kOutOfMemory);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "shell/RunEntry.h"
 
-#include "shell/UserProgram.h"
+#include "shell/EkApiRun.h"
 
 extern "C" int ekapi_run(int argc, char** argv, void (*iniStp)(), void (*newDoc)(), void (*menu)(int*, int*, int*),
                          void (*cursor)(int*, int*, float*, float*, float*, int*), void (*serial)(int*), void (*exit)())

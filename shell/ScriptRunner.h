@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScriptDriver.h"
+#include "platform/automation/ScriptDriver.h"
 #include "shell/ScriptLine.h"
 
 #include <QObject>

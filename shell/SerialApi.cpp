@@ -1,6 +1,6 @@
 // The document transfer routines, for use from within EKSERIAL. Values move
 // as raw memory: integers and reals in the machine's little-endian layout.
-#include "ekapi_routines.h"
+#include "api/ekapi_routines.h"
 #include "shell/DocumentTransfer.h"
 
 using shell::DocumentTransfer;

@@ -1,10 +1,10 @@
 #include "shell/Services.h"
 
-#include "platform/FatalError.h"
-#include "platform/GdiObjects.h"
-#include "platform/MainWindow.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageBoxCodes.h"
+#include "binding/FatalError.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxCodes.h"
 
 using platform::gdi::blueOf;
 using platform::gdi::ColourRef;
@@ -32,14 +32,14 @@ unsigned messageBoxFlags(int boxType, int icon, int defaultButton)
 {
     const std::optional<unsigned> type = platform::boxTypeFlag(boxType);
     if (!type)
-        platform::fatalApiError("ekmessagebox - invalid box type", { platform::namedValue("box type", boxType) });
+        binding::fatalApiError("ekmessagebox - invalid box type", { binding::namedValue("box type", boxType) });
     const std::optional<unsigned> iconBits = platform::boxIconFlag(icon);
     if (!iconBits)
-        platform::fatalApiError("ekmessagebox - invalid icon type", { platform::namedValue("icon", icon) });
+        binding::fatalApiError("ekmessagebox - invalid icon type", { binding::namedValue("icon", icon) });
     const std::optional<unsigned> defaultBits = platform::defaultButtonFlag(defaultButton);
     if (!defaultBits)
-        platform::fatalApiError("ekmessagebox - invalid default button",
-                                { platform::namedValue("default button", defaultButton) });
+        binding::fatalApiError("ekmessagebox - invalid default button",
+                                { binding::namedValue("default button", defaultButton) });
     return *type | *iconBits | *defaultBits;
 }
 

@@ -1,8 +1,8 @@
 #include "shell/ShellMessages.h"
 
-#include "platform/Automation.h"
-#include "platform/MainWindow.h"
-#include "platform/MessageBox.h"
+#include "platform/automation/Automation.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBox.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/WithoutDisplay.h"
 
-#include "platform/Logging.h"
+#include "platform/diagnostics/Logging.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -3,7 +3,7 @@
    would, runs the application with the user program's entry routines (the
    application sets the floating-point traps asked for), and ends the
    run-time. */
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "shell/FortranRuntime.h"
 #include "shell/RunEntry.h"
 

@@ -2,7 +2,7 @@
 # Installs what building, running and testing EkAPI needs, from Debian's packages.
 set -euo pipefail
 packages=(
-  cmake g++ gfortran make pkg-config python3
+  cmake g++ gfortran make pkg-config python3 clang-format
   qt6-base-dev qt6-svg-dev libgl-dev libdw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-symbola fonts-dejavu-core

@@ -1,6 +1,6 @@
 #include "CursorFixture.h"
 
-#include "platform/PixelLine.h"
+#include "platform/gdi/PixelLine.h"
 
 #include <QRegion>
 

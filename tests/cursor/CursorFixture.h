@@ -4,7 +4,7 @@
 #include "cursor/CursorHost.h"
 #include "cursor/CursorRouting.h"
 #include "cursor/CursorState.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 
 #include <gtest/gtest.h>
 

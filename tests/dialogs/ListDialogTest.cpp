@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogListBox.h"
 #include "dialogs/DialogText.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 
 #include <QListWidget>
 

@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 
 #include "dialogs/DialogInteger.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 
 #include <QApplication>
 #include <QLineEdit>

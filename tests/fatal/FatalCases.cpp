@@ -1,7 +1,7 @@
 #include "FatalCases.h"
 
-#include "FatalMessages.h"
-#include "ekapi.h"
+#include "api/FatalMessages.h"
+#include "api/ekapi.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // standard error with the routine and the value it refused, and in the
 // transcript; no EKEXIT, nothing more shown, and status 3.
 #include "FatalCases.h"
-#include "FatalMessages.h"
+#include "api/FatalMessages.h"
 #include "ScriptedRun.h"
 
 #include <gtest/gtest.h>

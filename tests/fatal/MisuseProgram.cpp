@@ -3,8 +3,8 @@
 // is saved. Should the program go on after a call that must end it, it says
 // so in a message box.
 #include "FatalCases.h"
-#include "ekapi.h"
-#include "shell/UserProgram.h"
+#include "api/ekapi.h"
+#include "shell/EkApiRun.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ImageWorkstation.h"
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/GraphicsState.h"
 
 #include <gtest/gtest.h>

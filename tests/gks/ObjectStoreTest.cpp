@@ -3,7 +3,7 @@
 #include "gks/gksLine.h"
 #include "gks/gksMarker.h"
 #include "gks/gksText.h"
-#include "platform/CallerText.h"
+#include "platform/text/CallerText.h"
 
 #include <numeric>
 #include <string>

@@ -5,7 +5,7 @@
 #include "gks/gksMarker.h"
 #include "gks/gksPolygon.h"
 #include "gks/gksText.h"
-#include "platform/CallerText.h"
+#include "platform/text/CallerText.h"
 
 using platform::gdi::DevicePoint;
 namespace PenStyle = platform::gdi::PenStyle;

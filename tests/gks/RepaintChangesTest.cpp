@@ -1,7 +1,7 @@
 // A screen pass after updates by handle redraws only the changed objects'
 // boxes (gks::DrawChanges). Whatever it skips, it must leave the
 // framebuffer byte for byte as a full pass over the same display would.
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
 #include "tests/support/ImageWorkstation.h"

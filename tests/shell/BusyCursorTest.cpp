@@ -1,6 +1,6 @@
 // The busy flag: while it is set, mouse input over the view shows the wait
 // cursor and goes no further.
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "shell/EkAPIView.h"
 
 #include <QApplication>

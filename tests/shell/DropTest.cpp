@@ -4,7 +4,7 @@
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
 #include "shell/MainFrm.h"
-#include "shell/UserCalls.h"
+#include "binding/UserCalls.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -46,7 +46,7 @@ TEST(Drop, ADroppedDocumentOpensAsFileOpenWould)
     program.newDoc = nothing;
     program.serial = noteSerial;
     program.exit = nothing;
-    shell::setUserProgram(program);
+    binding::setUserProgram(program);
     g_serialCalls.clear();
 
     TempDir dir;

@@ -1,8 +1,8 @@
 // ekfilename and ekcolourdlg, answered by a script inside this process.
 #include "ChildRun.h"
-#include "ekapi.h"
-#include "platform/Automation.h"
-#include "platform/FileDialog.h"
+#include "api/ekapi.h"
+#include "platform/automation/Automation.h"
+#include "platform/ui/FileDialog.h"
 #include "shell/FileNameRequest.h"
 #include "shell/Services.h"
 

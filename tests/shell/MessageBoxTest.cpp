@@ -1,9 +1,9 @@
 // ekmessagebox: the user program's codes, the platform's flags and the
 // buttons a scripted person presses.
-#include "ekapi.h"
-#include "platform/Automation.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageBoxCodes.h"
+#include "api/ekapi.h"
+#include "platform/automation/Automation.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxCodes.h"
 #include "shell/Services.h"
 
 #include <QAbstractButton>

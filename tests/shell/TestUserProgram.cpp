@@ -2,8 +2,8 @@
 // what its entry routines do; every scenario is small enough to read whole.
 #include "EncodingRows.h"
 #include "TestProgram.h"
-#include "ekapi.h"
-#include "shell/UserProgram.h"
+#include "api/ekapi.h"
+#include "shell/EkApiRun.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/DisplayPasses.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
-#include "platform/DeviceContext.h"
+#include "platform/gdi/DeviceContext.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 // The one main of every test suite (tests/TestSuite.cmake).
-#include "platform/QtMessageFilter.h"
+#include "platform/diagnostics/QtMessageFilter.h"
 
 #include <QApplication>
 #include <QStandardPaths>

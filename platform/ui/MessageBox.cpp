@@ -1,0 +1,178 @@
+#include "platform/ui/MessageBox.h"
+
+#include "platform/ui/ModalRun.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct ButtonChoice {
+    int id;
+    QMessageBox::StandardButton standard;
+};
+
+std::vector<ButtonChoice> buttonsFor(unsigned type)
+{
+    using B = QMessageBox;
+    switch (type) {
+    case mb::OkCancel: return { { id::Ok, B::Ok }, { id::Cancel, B::Cancel } };
+    case mb::AbortRetryIgnore: return { { id::Abort, B::Abort }, { id::Retry, B::Retry }, { id::Ignore, B::Ignore } };
+    case mb::YesNoCancel: return { { id::Yes, B::Yes }, { id::No, B::No }, { id::Cancel, B::Cancel } };
+    case mb::YesNo: return { { id::Yes, B::Yes }, { id::No, B::No } };
+    case mb::RetryCancel: return { { id::Retry, B::Retry }, { id::Cancel, B::Cancel } };
+    default: return { { id::Ok, B::Ok } };
+    }
+}
+
+QMessageBox::Icon iconFor(unsigned flags)
+{
+    switch (flags & mb::IconMask) {
+    case mb::IconStop: return QMessageBox::Critical;
+    case mb::IconQuestion: return QMessageBox::Question;
+    case mb::IconExclamation: return QMessageBox::Warning;
+    case mb::IconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int defaultIndexFor(unsigned flags)
+{
+    switch (flags & mb::DefButtonMask) {
+    case mb::DefButton2: return 1;
+    case mb::DefButton3: return 2;
+    default: return 0;
+    }
+}
+
+// What Escape means: Cancel if the box has it, OK in an OK box, else nothing.
+int escapeResult(const std::vector<ButtonChoice>& buttons)
+{
+    for (const ButtonChoice& button : buttons)
+        if (button.id == id::Cancel)
+            return id::Cancel;
+    if (buttons.size() == 1 && buttons.front().id == id::Ok)
+        return id::Ok;
+    return id::None;
+}
+
+// Where Escape has no button to mean, neither it nor the close box may end
+// the box: the person has to choose one of its buttons. (Left to itself the
+// box would take No or Abort for them.)
+class ChoiceBox : public QMessageBox {
+public:
+    ChoiceBox(Icon icon, const QString& caption, const QString& text, QWidget* owner, bool dismissable)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton, owner)
+        , m_dismissable(dismissable)
+    {
+        if (!dismissable)
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_dismissable && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!m_dismissable) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_dismissable;
+};
+
+// "Yes or No", "Abort, Retry or Ignore": the buttons a script may answer.
+QString choiceOf(const std::vector<ButtonChoice>& buttons)
+{
+    QStringList names;
+    for (const ButtonChoice& button : buttons)
+        names << buttonName(button.id);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
+
+} // namespace
+
+QString buttonName(int buttonId)
+{
+    switch (buttonId) {
+    case id::Ok: return QStringLiteral("OK");
+    case id::Cancel: return QStringLiteral("Cancel");
+    case id::Abort: return QStringLiteral("Abort");
+    case id::Retry: return QStringLiteral("Retry");
+    case id::Ignore: return QStringLiteral("Ignore");
+    case id::Yes: return QStringLiteral("Yes");
+    case id::No: return QStringLiteral("No");
+    default: return QStringLiteral("none");
+    }
+}
+
+int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags)
+{
+    const std::vector<ButtonChoice> buttons = buttonsFor(flags & mb::TypeMask);
+    const int onEscape = escapeResult(buttons);
+    ChoiceBox box(iconFor(flags), caption, text, owner, onEscape != id::None);
+    std::vector<std::pair<QAbstractButton*, int>> idOfButton;
+    for (const ButtonChoice& choice : buttons)
+        idOfButton.emplace_back(box.addButton(choice.standard), choice.id);
+    const int defaultIndex = defaultIndexFor(flags);
+    if (defaultIndex < int(buttons.size()))
+        box.setDefaultButton(buttons[size_t(defaultIndex)].standard);
+    if (onEscape != id::None) {
+        for (const auto& [button, buttonId] : idOfButton)
+            if (buttonId == onEscape)
+                box.setEscapeButton(button);
+    }
+
+    int result = id::None;
+    bool answered = false;
+    const QString noCancel = onEscape != id::None
+        ? QString()
+        : QStringLiteral("the message box has no Cancel: answer %1").arg(choiceOf(buttons));
+    runModal(box, caption, noCancel, [&](const ScriptAnswer& answer) {
+        for (const auto& [button, buttonId] : idOfButton) {
+            if (answer.kind == ScriptAnswer::Kind::Button && buttonName(buttonId).compare(answer.text, Qt::CaseInsensitive) == 0) {
+                answered = true;
+                result = buttonId;
+                box.done(0);
+                return;
+            }
+        }
+        // A person could not have given it: the script went wrong here. The
+        // box stays up for the next answer.
+        const QString lacking = answer.kind == ScriptAnswer::Kind::Button
+            ? QStringLiteral("the message box has no %1").arg(answer.text)
+            : QStringLiteral("a message box takes a button");
+        Automation::instance().reportScriptError(answer.line, QStringLiteral("%1: answer %2").arg(lacking, choiceOf(buttons)));
+    });
+    if (answered)
+        return result;
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& [button, buttonId] : idOfButton)
+        if (button == clicked)
+            return buttonId;
+    // Closed by Escape or the close box, or cancelled for want of an answer
+    // or by an `answer cancel` that it cannot take.
+    return onEscape;
+}
+
+} // namespace platform

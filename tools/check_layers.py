@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Checks that every include of the sources points down the layers.
+
+    check_layers.py [SOURCE_DIR]
+
+A folder may include its own files and those of any layer below its own;
+within a layer, only the pairs in SIDEWAYS. Since the ranks only fall, no
+two folders can include each other, directly or in a circle. A generated
+header is included by the path that names its origin ("api/ekapi.h"), never
+by its bare name. Exits 1 and names each offending include.
+"""
+import re
+import sys
+from pathlib import Path
+
+# Highest first. platform/ counts a layer for each of its folders.
+LAYERS = [
+    ["shell"],
+    ["gks", "cursor", "dialogs"],
+    ["binding"],
+    ["platform/ui"],
+    ["platform/automation", "platform/gdi", "platform/files"],
+    ["platform/diagnostics"],
+    ["platform/text"],
+    ["api"],  # the generated declarations of the API
+]
+SIDEWAYS = {("cursor", "gks")}  # the cursors draw with the kernel's mapping
+RANK = {folder: len(LAYERS) - i for i, layer in enumerate(LAYERS) for folder in layer}
+SOURCES = (".h", ".cpp", ".c", ".inc")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def folder_of(path: str) -> str:
+    parts = path.split("/")
+    return "/".join(parts[:2]) if parts[0] == "platform" and len(parts) > 2 else parts[0]
+
+
+def problems(root: Path):
+    for top in ("shell", "gks", "cursor", "dialogs", "binding", "platform"):
+        for file in sorted((root / top).rglob("*")):
+            if file.suffix not in SOURCES:
+                continue
+            source = file.relative_to(root).as_posix()
+            here = folder_of(source)
+            if here not in RANK:
+                yield f"{source}: the folder {here} is in no layer"
+                continue
+            for included in INCLUDE.findall(file.read_text(encoding="utf-8", errors="replace")):
+                if "/" not in included:
+                    yield f'{source}: includes "{included}" by a bare name'
+                    continue
+                there = folder_of(included)
+                if there == here or there not in RANK:
+                    continue
+                if RANK[there] >= RANK[here] and (here, there) not in SIDEWAYS:
+                    yield f'{source}: includes "{included}", which is not below {here}'
+
+
+def main() -> int:
+    root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+    found = list(problems(root))
+    for problem in found:
+        print(problem)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
