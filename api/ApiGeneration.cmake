@@ -14,6 +14,9 @@
 #                                 ekapi_routines.h (the implementations' declarations,
 #                                 which the implementations include too) and
 #                                 ekapi_trace.h (how the trace shows each routine)
+#   EKAPI_SCRIPT_VERBS_TABLE      script_verbs.toml, the script's verbs
+#   EKAPI_SCRIPT_VERBS_GENERATOR  what writes the runner's include and the manual's
+#                                 chapter "Running and scripting" from it
 #   target ekapi_generated        builds the headers and the module source
 #   ekapi_generate(KIND OUTPUT)   generates one more output of the table
 
@@ -49,7 +52,18 @@ ekapi_generate(f77-include ${EKAPI_F77_INCLUDE})
 ekapi_generate(routines-header ${EKAPI_ROUTINES_HEADER})
 ekapi_generate(trace-table ${EKAPI_TRACE_TABLE})
 ekapi_generate(exports ${EKAPI_EXPORTS_SOURCE})
+
+# The script runner's verbs and bounds, included as "api/script_verbs.h".
+set(EKAPI_SCRIPT_VERBS_TABLE ${CMAKE_CURRENT_LIST_DIR}/script_verbs.toml)
+set(EKAPI_SCRIPT_VERBS_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/emit_script_verbs.py)
+set(EKAPI_SCRIPT_VERBS_HEADER ${EKAPI_GENERATED_DIR}/api/script_verbs.h)
+add_custom_command(OUTPUT ${EKAPI_SCRIPT_VERBS_HEADER}
+  COMMAND Python3::Interpreter ${EKAPI_SCRIPT_VERBS_GENERATOR} ${EKAPI_SCRIPT_VERBS_TABLE}
+          ${EKAPI_SCRIPT_VERBS_HEADER}
+  DEPENDS ${EKAPI_SCRIPT_VERBS_TABLE} ${EKAPI_SCRIPT_VERBS_GENERATOR}
+  COMMENT "Generating the script runner's verbs from the verb table"
+  VERBATIM)
 set_source_files_properties(${EKAPI_EXPORTS_SOURCE} PROPERTIES SKIP_AUTOMOC ON)
 add_custom_target(ekapi_generated ALL
   DEPENDS ${EKAPI_C_HEADER} ${EKAPI_FORTRAN_MODULE_SOURCE} ${EKAPI_F77_INCLUDE} ${EKAPI_ROUTINES_HEADER}
-          ${EKAPI_TRACE_TABLE})
+          ${EKAPI_TRACE_TABLE} ${EKAPI_SCRIPT_VERBS_HEADER})

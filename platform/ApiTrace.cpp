@@ -1,9 +1,9 @@
 #include "platform/ApiTrace.h"
 
-#include "platform/Automation.h"
 #include "platform/CallerText.h"
 #include "platform/Logging.h"
 #include "platform/VisibleText.h"
+#include "platform/automation/Transcript.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,8 +40,8 @@ QString quotedText(std::string_view bytes)
     const QString text = decodeCallerBytes(bytes).text;
     const QString shown = cutText(text);
     if (shown.size() == text.size())
-        return Automation::quoted(text);
-    return Automation::quoted(shown.chopped(1)) + shown.back();
+        return Transcript::quoted(text);
+    return Transcript::quoted(shown.chopped(1)) + shown.back();
 }
 
 // A FORTRAN text of a given length: up to a NUL within it, without the

@@ -1,12 +1,14 @@
 #include "platform/FatalError.h"
 
-#include "platform/Automation.h"
 #include "platform/CallStack.h"
 #include "platform/CallerText.h"
 #include "platform/ExitStatus.h"
 #include "platform/Logging.h"
 #include "platform/MainWindow.h"
 #include "platform/VisibleText.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/ScreenDetection.h"
+#include "platform/automation/Transcript.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,7 +25,7 @@ namespace {
 // platform with no screen, where it would wait for ever.
 bool personCanSeeBox()
 {
-    return qApp && !Automation::instance().scripted() && !Automation::platformHasNoScreen();
+    return qApp && !RunMode::instance().scripted() && !platformHasNoScreen();
 }
 
 void printDetails(std::string_view message, const RefusedCall& call)
@@ -47,9 +49,8 @@ void fatalApiError(std::string_view message, const RefusedCall& call)
     if (!onMainThread())
         throw DeferredFatal { std::string(message) };
     const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
-    Automation& automation = Automation::instance();
-    automation.record(QStringLiteral("fatal ") + Automation::quoted(text));
-    automation.flush();
+    Transcript::instance().record(QStringLiteral("fatal ") + Transcript::quoted(text));
+    Transcript::instance().flush();
     qCCritical(lcFatal, "%s", qUtf8Printable(text));
     printDetails(message, call);
     if (personCanSeeBox())
