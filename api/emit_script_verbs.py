@@ -26,7 +26,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 MARKER = "<!-- script verbs -->"
-LOCATING = {"runs": "true", "ignored": "false"}
+LOCATING = ("runs", "ignored")
 
 
 class VerbTableError(Exception):

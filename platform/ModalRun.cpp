@@ -25,25 +25,25 @@ void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
 {
     if (!dialog || !dialog->isVisible())
         return;
+    RunMode& mode = RunMode::instance();
     std::optional<ScriptAnswer> answer = AnswerQueue::instance().take();
     if (!answer) {
         Transcript::instance().record(QStringLiteral("unanswered ") + Transcript::quoted(answers.caption));
         // Cancelled, it would hand the user program an answer it can never get.
         if (!answers.noCancel.isEmpty())
-            RunMode::instance().endRunForWantOfAnswer(
+            mode.endRunForWantOfAnswer(
                 0,
-                RunMode::instance().scripted()
+                mode.scripted()
                     ? QStringLiteral("no answer is queued for \"%1\", and %2").arg(answers.caption, answers.noCancel)
                     : QStringLiteral("nobody can answer \"%1\", and it has no Cancel or OK").arg(answers.caption));
-        if (RunMode::instance().unattended())
-            RunMode::instance().reportUnattended(
-                QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
+        if (mode.unattended())
+            mode.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
         dialog->reject();
         return;
     }
     if (answer->kind == ScriptAnswer::Kind::Cancel) {
         if (!answers.noCancel.isEmpty())
-            RunMode::instance().endRunForWantOfAnswer(answer->line, answers.noCancel);
+            mode.endRunForWantOfAnswer(answer->line, answers.noCancel);
         dialog->reject();
     } else {
         answers.answerWith(*answer);

@@ -70,12 +70,12 @@ void CEkAPIView::waitForInput(const std::function<bool()>& stillWaiting)
 {
     // Waiting would never end, and returning would hand the user program a
     // point nobody gave.
-    if (platform::RunMode::instance().nobodyCanAnswer())
-        platform::RunMode::instance().endRunForWantOfAnswer(
+    platform::RunMode& mode = platform::RunMode::instance();
+    if (mode.nobodyCanAnswer())
+        mode.endRunForWantOfAnswer(
             0,
-            platform::RunMode::instance().scripted()
-                ? QStringLiteral("the script ended while the program still waits for input")
-                : QStringLiteral("nobody can answer the locator: the program waits for the mouse"));
+            mode.scripted() ? QStringLiteral("the script ended while the program still waits for input")
+                            : QStringLiteral("nobody can answer the locator: the program waits for the mouse"));
     // Called before the window is shown (from EKNEWDOC at start-up, say), a
     // locator shows it first, so that a person can give the input.
     if (!window()->isVisible())

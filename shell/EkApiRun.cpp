@@ -192,8 +192,7 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
 // standard error because nobody could see a box, has not gone as it should.
 int withProblemsNoticed(int status)
 {
-    if (status == 0
-        && (platform::Transcript::instance().failed() || platform::RunMode::instance().reportedUnattended()))
+    if (status == 0 && (Transcript::instance().failed() || RunMode::instance().reportedUnattended()))
         return kExitFailure;
     return status;
 }
@@ -238,12 +237,12 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
                   qUtf8Printable(platform::shownText(options->transcript)));
         return kExitScriptFailed;
     }
-    if (options->transcriptWanted && !platform::Transcript::instance().open(options->transcript)) {
+    if (options->transcriptWanted && !Transcript::instance().open(options->transcript)) {
         qCWarning(platform::lcRun, "cannot write the transcript %s",
                   qUtf8Printable(platform::shownText(options->transcript)));
         return kExitFailure;
     }
-    platform::RunMode::instance().setScripted(!options->script.isEmpty());
+    RunMode::instance().setScripted(!options->script.isEmpty());
     shell::setUserProgram(program);
 
     CEkAPIApp app;
@@ -263,12 +262,12 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     }
     if (!app.initInstance(options->document))
         return withProblemsNoticed(app.exitInstance(kExitFailure));
-    if (platform::RunMode::instance().unattended())
+    if (RunMode::instance().unattended())
         endOnceStartedUp(app);
     app.showMainWindow();
     int status = QApplication::exec();
     // From here on nobody answers in a person's place.
-    platform::RunMode::instance().setScriptOver(true);
+    RunMode::instance().setScriptOver(true);
     status = app.exitInstance(status);
     if (runner) {
         runner->reportUnusedAnswers();

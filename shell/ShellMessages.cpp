@@ -11,8 +11,9 @@ namespace {
 
 int showShellBox(const QString& text, platform::box::Icon icon)
 {
-    if (platform::RunMode::instance().unattended()) {
-        platform::RunMode::instance().reportUnattended(text);
+    platform::RunMode& mode = platform::RunMode::instance();
+    if (mode.unattended()) {
+        mode.reportUnattended(text);
         return platform::id::Ok;
     }
     const int pressed = platform::messageBox(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text,
