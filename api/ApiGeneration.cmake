@@ -23,6 +23,9 @@
 #   EKAPI_ENTRIES_HEADER          ekapi_entries.h, the user-program table and the
 #                                 calls into its entry routines
 #   EKAPI_ENTRY_CALLS             ekapi_entry_calls.inc, those calls' definitions
+#   EKAPI_SCRIPT_VERBS_TABLE      script_verbs.toml, the script's verbs
+#   EKAPI_SCRIPT_VERBS_GENERATOR  what writes the runner's include and the manual's
+#                                 chapter "Running and scripting" from it
 #   target ekapi_generated        builds the headers and the module source
 #   ekapi_generate(KIND OUTPUT)   generates one more output of the table
 
@@ -63,7 +66,18 @@ ekapi_generate(trace-table ${EKAPI_TRACE_TABLE})
 ekapi_generate(exports ${EKAPI_EXPORTS_SOURCE})
 ekapi_generate(entries-header ${EKAPI_ENTRIES_HEADER})
 ekapi_generate(entry-calls ${EKAPI_ENTRY_CALLS})
+
+# The script runner's verbs and bounds, included as "api/script_verbs.h".
+set(EKAPI_SCRIPT_VERBS_TABLE ${CMAKE_CURRENT_LIST_DIR}/script_verbs.toml)
+set(EKAPI_SCRIPT_VERBS_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/emit_script_verbs.py)
+set(EKAPI_SCRIPT_VERBS_HEADER ${EKAPI_GENERATED_DIR}/api/script_verbs.h)
+add_custom_command(OUTPUT ${EKAPI_SCRIPT_VERBS_HEADER}
+  COMMAND Python3::Interpreter ${EKAPI_SCRIPT_VERBS_GENERATOR} ${EKAPI_SCRIPT_VERBS_TABLE}
+          ${EKAPI_SCRIPT_VERBS_HEADER}
+  DEPENDS ${EKAPI_SCRIPT_VERBS_TABLE} ${EKAPI_SCRIPT_VERBS_GENERATOR}
+  COMMENT "Generating the script runner's verbs from the verb table"
+  VERBATIM)
 set_source_files_properties(${EKAPI_EXPORTS_SOURCE} PROPERTIES SKIP_AUTOMOC ON)
 add_custom_target(ekapi_generated ALL
   DEPENDS ${EKAPI_C_HEADER} ${EKAPI_FORTRAN_MODULE_SOURCE} ${EKAPI_F77_INCLUDE} ${EKAPI_ROUTINES_HEADER}
-          ${EKAPI_TRACE_TABLE} ${EKAPI_ENTRIES_HEADER} ${EKAPI_ENTRY_CALLS})
+          ${EKAPI_TRACE_TABLE} ${EKAPI_ENTRIES_HEADER} ${EKAPI_ENTRY_CALLS} ${EKAPI_SCRIPT_VERBS_HEADER})

@@ -12,7 +12,8 @@
     gallery/               the pictures the examples drew when the build ran them
 
 Chapters are HTML fragments that begin with an <h1>; they are read in the
-order of their file names. In a chapter, href="routine:NAME",
+order of their file names. A chapter's line <!-- script verbs --> becomes
+the table of the script's verbs (emit_script_verbs.py). In a chapter, href="routine:NAME",
 href="table:NAME" and href="family:NAME" link into the generated pages; a
 name that does not exist stops the build.
 """
@@ -25,6 +26,7 @@ import shutil
 from dataclasses import dataclass
 from pathlib import Path
 
+import emit_script_verbs
 from emit_c_header import c_declaration
 from ekapi_table import Api, Arg, Lookup, Routine, memory_message
 from manual_gallery import Example, load_examples
@@ -278,9 +280,14 @@ def write(api: Api, out: Path, options) -> None:
         examples = load_examples(options.example, options.gallery, {r.name for r in api.routines},
                                  {r.name for r in api.routines if r.is_entry})
     manual = Manual(api, options.version, examples)
+    verbs = emit_script_verbs.load(options.script_verbs) if options.script_verbs else None
     chapters = []
     for path in sorted(Path(options.chapters).glob("*.html")):
         fragment = path.read_text(encoding="utf-8")
+        if emit_script_verbs.MARKER in fragment:
+            if not verbs:
+                raise ManualError(f"{path}: the table of the script's verbs needs --script-verbs")
+            fragment = emit_script_verbs.fill_chapter(fragment, verbs, str(path))
         chapters.append(Page(chapter_file(path), chapter_title(fragment, path),
                              manual.resolve_chapter_links(fragment, path)))
     pages = [Page("index.html", "Contents", manual.index_body(chapters))] + chapters

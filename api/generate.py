@@ -27,6 +27,7 @@ import emit_f77_include  # noqa: E402
 import emit_fatal_messages  # noqa: E402
 import emit_fortran_module  # noqa: E402
 import emit_manual  # noqa: E402
+import emit_script_verbs  # noqa: E402
 from ekapi_table import TableError, load  # noqa: E402
 from manual_gallery import GalleryError  # noqa: E402
 
@@ -91,6 +92,7 @@ def main() -> int:
     parser.add_argument("--example", type=Path, action="append", default=[],
                         help="an example user program of the gallery, in the gallery's order")
     parser.add_argument("--gallery", type=Path, help="folder of the pictures the examples drew")
+    parser.add_argument("--script-verbs", type=Path, help="the script's verb table, for the manual")
     options = parser.parse_args()
     try:
         api = load(options.table)
@@ -98,7 +100,7 @@ def main() -> int:
             FOLDER_EMITTERS[options.kind](api, options.output, options)
         else:
             write_file(EMITTERS[options.kind], api, options.output, options)
-    except (TableError, emit_manual.ManualError, GalleryError) as error:
+    except (TableError, emit_manual.ManualError, GalleryError, emit_script_verbs.VerbTableError) as error:
         print(f"{options.table}: {error}", file=sys.stderr)
         return 1
     return 0

@@ -1,9 +1,9 @@
 #include "binding/ApiTrace.h"
 
-#include "platform/automation/Automation.h"
 #include "platform/text/CallerText.h"
 #include "platform/diagnostics/Logging.h"
 #include "platform/text/VisibleText.h"
+#include "platform/automation/Transcript.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-using platform::Automation;
+using platform::Transcript;
 using platform::callerBytes;
 using platform::cutText;
 using platform::decodeCallerBytes;
@@ -46,8 +46,8 @@ QString quotedText(std::string_view bytes)
     const QString text = decodeCallerBytes(bytes).text;
     const QString shown = cutText(text);
     if (shown.size() == text.size())
-        return Automation::quoted(text);
-    return Automation::quoted(shown.chopped(1)) + shown.back();
+        return Transcript::quoted(text);
+    return Transcript::quoted(shown.chopped(1)) + shown.back();
 }
 
 // A FORTRAN text of a given length: up to a NUL within it, without the

@@ -1,12 +1,14 @@
 #include "binding/FatalError.h"
 
-#include "platform/automation/Automation.h"
 #include "platform/diagnostics/CallStack.h"
 #include "platform/text/CallerText.h"
 #include "platform/diagnostics/ExitStatus.h"
 #include "platform/diagnostics/Logging.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/text/VisibleText.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/ScreenDetection.h"
+#include "platform/automation/Transcript.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-using platform::Automation;
+using platform::RunMode;
+using platform::Transcript;
+using platform::platformHasNoScreen;
 using platform::MainWindow;
 using platform::callersInUserProgram;
 using platform::currentCallStack;
@@ -32,7 +36,7 @@ namespace {
 // platform with no screen, where it would wait for ever.
 bool personCanSeeBox()
 {
-    return qApp && !Automation::instance().scripted() && !Automation::platformHasNoScreen();
+    return qApp && !RunMode::instance().scripted() && !platformHasNoScreen();
 }
 
 void printDetails(std::string_view message, const platform::RefusedCall& call)
@@ -56,9 +60,8 @@ void fatalApiError(std::string_view message, const platform::RefusedCall& call)
     if (!onMainThread())
         throw DeferredFatal { std::string(message) };
     const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
-    Automation& automation = Automation::instance();
-    automation.record(QStringLiteral("fatal ") + Automation::quoted(text));
-    automation.flush();
+    Transcript::instance().record(QStringLiteral("fatal ") + Transcript::quoted(text));
+    Transcript::instance().flush();
     qCCritical(lcFatal, "%s", qUtf8Printable(text));
     printDetails(message, call);
     if (personCanSeeBox())

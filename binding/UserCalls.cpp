@@ -2,7 +2,8 @@
 
 #include "api/ekapi_trace.h"
 #include "binding/ApiTrace.h"
-#include "platform/automation/Automation.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/Transcript.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -29,13 +30,13 @@ struct RunningRoutine {
             return;
         for (std::function<void()>& action : std::exchange(g_afterRoutines, {}))
             QTimer::singleShot(0, qApp, std::move(action));
-        platform::Automation::instance().wakeScript();
+        platform::wakeScript();
     }
 };
 
 void note(const QString& line)
 {
-    platform::Automation::instance().record(QStringLiteral("call ") + line);
+    platform::Transcript::instance().record(QStringLiteral("call ") + line);
 }
 
 } // namespace

@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
-"""Writes the manual page of ekapi-demo from the README's command-line and
-script reference, so that `man ekapi-demo` says what the README says and
-never drifts from it.
+"""Writes the manual page of ekapi-demo from the manual's chapters on running
+and scripting and on tracing, so that `man ekapi-demo` says what the manual
+says and never drifts from it.
 
-    make_man_page.py README.md OUTPUT --version V --datadir DIR --docdir DIR
+    make_man_page.py OUTPUT --chapter HTML... --script-verbs TABLE
+                     --version V --datadir DIR --docdir DIR
 
-The sections named in SECTIONS are taken whole; `myprog`, the README's name
-for any user program, becomes ekapi-demo. Only the Markdown those sections
-use is understood: paragraphs, fenced code, one table of two columns and
-inline code; anything else stops the build rather than reach the page
-garbled.
+Each chapter becomes a section under its <h1> title; the table of the
+script's verbs goes where the chapter asks for it, as in the manual.
+`myprog`, the manual's name for any user program, becomes ekapi-demo. Only
+the HTML those chapters use is understood: headings, paragraphs, <pre>,
+tables, and <code>, <em>, <i>, <a> and <br> inside them; anything else stops
+the build rather than reach the page garbled.
 """
 import argparse
 import re
 import sys
+from html.parser import HTMLParser
+from pathlib import Path
 
-SECTIONS = ["Running and scripting", "Tracing the API calls"]
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "api"))
+
+import emit_script_verbs  # noqa: E402
 
 DESCRIPTION = """\
 ekapi-demo is a user program of EkAPI, written in FORTRAN, that shows every
@@ -25,6 +32,12 @@ Menus > Swap to graphics menus, the graphics menus (drawings, updates by
 handle, continuous cursors and locators). Help > Help Contents explains each
 item. Every EkAPI user program takes the command line, the scripts and the
 environment described below."""
+
+INLINE_FONTS = {"code": "\\fB", "em": "\\fI", "i": "\\fI"}
+BLOCKS = {"h1", "h2", "h3", "p", "pre", "td", "th"}
+# A line break in a table's cell: each line of the first cell is a tag of its
+# own (a verb's forms).
+LINE_BREAK = "\0"
 
 
 def escape_text(text):
@@ -39,84 +52,94 @@ def escape_code(text):
     return escape_text(text).replace("-", "\\-")
 
 
-def inline(text):
-    """One line of Markdown with `code` and *emphasis* as roff fonts."""
-    parts = re.split(r"(`[^`]*`)", text)
-    out = []
-    for part in parts:
-        if part.startswith("`") and part.endswith("`") and len(part) > 1:
-            out.append("\\fB" + escape_code(part[1:-1]) + "\\fR")
-        else:
-            part = escape_text(part)
-            out.append(re.sub(r"\*([^*]+)\*", r"\\fI\1\\fR", part))
-    return "".join(out)
-
-
 def text_line(line):
     # A line that begins with a dot or a quote would be read as a request.
     return "\\&" + line if line[:1] in (".", "'") else line
 
 
-def code_block(lines):
-    out = [".PP", ".EX"]
-    out += [text_line(escape_code(line)) for line in lines]
-    out.append(".EE")
-    return out
+class Chapter(HTMLParser):
+    """The chapter as blocks: (kind, text), text already in roff."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.blocks = []
+        self.rows = None  # the rows of the table being read, each a list of cells
+        self.block = None
+        self.text = []
+        self.fonts = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag in BLOCKS:
+            self.block, self.text = tag, []
+        elif tag in INLINE_FONTS and self.block:
+            self.fonts.append(tag)
+            self.text.append(INLINE_FONTS[tag])
+        elif tag == "br" and self.block:
+            self.text.append({"pre": "\n", "td": LINE_BREAK}.get(self.block, " "))
+        elif tag == "table":
+            self.rows = []
+        elif tag == "tr" and self.rows is not None:
+            self.rows.append([])
+        elif tag != "a":
+            raise ValueError("unexpected HTML in the chapter: <%s>" % tag)
+
+    def handle_endtag(self, tag):
+        if tag in INLINE_FONTS and self.fonts:
+            self.fonts.pop()
+            self.text.append(INLINE_FONTS[self.fonts[-1]] if self.fonts else "\\fR")
+        elif tag in BLOCKS and self.block == tag:
+            text = "".join(self.text)
+            if tag in ("td", "th"):
+                lines = [" ".join(line.split()) for line in text.split(LINE_BREAK)]
+                self.rows[-1].append((tag, lines))
+            else:
+                self.blocks.append((tag, text))
+            self.block = None
+        elif tag == "table":
+            self.blocks.append(("table", self.rows))
+            self.rows = None
+
+    def handle_data(self, data):
+        if not self.block:
+            return
+        data = data.replace("myprog", "ekapi-demo")
+        self.text.append(escape_code(data) if self.fonts or self.block == "pre" else escape_text(data))
 
 
-def table(rows):
-    cells = [[c.strip() for c in row.strip().strip("|").split("|")] for row in rows]
-    if len(cells) < 3 or any(len(r) != 2 for r in cells) or not set(cells[1][0]) <= set("-: "):
-        raise ValueError("only tables of two columns with a header are understood: %r" % rows[0])
+def roff(blocks):
     out = []
-    for key, meaning in cells[2:]:
-        out += [".TP", text_line(inline(key)), text_line(inline(meaning))]
+    for kind, content in blocks:
+        if kind == "h1":
+            out.append('.SH "%s"' % " ".join(content.split()).upper())
+        elif kind in ("h2", "h3"):
+            out.append('.SS "%s"' % " ".join(content.split()))
+        elif kind == "p":
+            out += [".PP", text_line(" ".join(content.split()))]
+        elif kind == "pre":
+            out += [".PP", ".EX"] + [text_line(line) for line in content.strip("\n").split("\n")] + [".EE"]
+        elif kind == "table":
+            for row in content:
+                if not row or row[0][0] == "th":
+                    continue
+                tags = row[0][1]
+                out += [".TP", text_line(tags[0])]
+                for tag in tags[1:]:
+                    out += [".TQ", text_line(tag)]
+                out.append(text_line(": ".join(" ".join(lines) for _, lines in row[1:])))
     return out
 
 
-def section_blocks(markdown, title):
-    match = re.search(r"^## " + re.escape(title) + r"\n(.*?)(?=^## |\Z)", markdown, re.S | re.M)
-    if not match:
-        raise ValueError("the README has no section \"%s\"" % title)
-    return match.group(1).replace("myprog", "ekapi-demo").split("\n")
+def chapter_roff(path, verbs):
+    text = Path(path).read_text(encoding="utf-8")
+    if emit_script_verbs.MARKER in text:
+        text = emit_script_verbs.fill_chapter(text, verbs, str(path))
+    parser = Chapter()
+    parser.feed(text)
+    parser.close()
+    return roff(parser.blocks)
 
 
-def convert(lines):
-    out, paragraph, i = [], [], 0
-
-    def flush():
-        if paragraph:
-            out.extend([".PP", text_line(inline(" ".join(paragraph)))])
-            paragraph.clear()
-
-    while i < len(lines):
-        line = lines[i]
-        if line.startswith("```"):
-            flush()
-            end = lines.index("```", i + 1)
-            out += code_block(lines[i + 1 : end])
-            i = end + 1
-            continue
-        if line.startswith("|"):
-            flush()
-            end = i
-            while end < len(lines) and lines[end].startswith("|"):
-                end += 1
-            out += table(lines[i:end])
-            i = end
-            continue
-        if line.startswith("#") or line.startswith("- ") or line.startswith("* "):
-            raise ValueError("unexpected Markdown in the reference: %r" % line)
-        if line.strip():
-            paragraph.append(line.strip())
-        else:
-            flush()
-        i += 1
-    flush()
-    return out
-
-
-def page(markdown, version, datadir, docdir):
+def page(chapters, verbs, version, datadir, docdir):
     out = [
         '.TH EKAPI-DEMO 1 "" "EkAPI %s" "EkAPI"' % version,
         ".SH NAME",
@@ -135,9 +158,8 @@ def page(markdown, version, datadir, docdir):
         ".SH DESCRIPTION",
         escape_text(DESCRIPTION),
     ]
-    for title in SECTIONS:
-        out.append('.SH "%s"' % title.upper())
-        out += convert(section_blocks(markdown, title))
+    for chapter in chapters:
+        out += chapter_roff(chapter, verbs)
     out += [
         ".SH FILES",
         ".TP",
@@ -155,18 +177,18 @@ def page(markdown, version, datadir, docdir):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("readme")
     parser.add_argument("output")
+    parser.add_argument("--chapter", action="append", required=True)
+    parser.add_argument("--script-verbs", required=True, type=Path)
     parser.add_argument("--version", required=True)
     parser.add_argument("--datadir", required=True)
     parser.add_argument("--docdir", required=True)
     args = parser.parse_args()
-    with open(args.readme, encoding="utf-8") as f:
-        markdown = f.read()
     try:
-        text = page(markdown, args.version, args.datadir, args.docdir)
-    except ValueError as error:
-        sys.exit("%s: %s" % (args.readme, error))
+        verbs = emit_script_verbs.load(args.script_verbs)
+        text = page(args.chapter, verbs, args.version, args.datadir, args.docdir)
+    except (ValueError, emit_script_verbs.VerbTableError) as error:
+        sys.exit("%s: %s" % (args.output, error))
     with open(args.output, "w", encoding="ascii") as f:
         f.write(text)
 

@@ -2,10 +2,10 @@
 // run "Select from list", hand the chosen line back.
 
 #include "dialogs/DialogListBox.h"
-#include "platform/automation/Automation.h"
-#include "api/ekapi_routines.h"
 #include "platform/text/CallerText.h"
 #include "binding/FatalError.h"
+#include "platform/automation/Transcript.h"
+#include "api/ekapi_routines.h"
 
 int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
@@ -22,11 +22,12 @@ int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogListBox dialog(request, promptText);
     if (dialog.run() != QDialog::Accepted) {
-        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
         return 0;
     }
     const int chosen = request.listSelection + 1;
-    platform::Automation::instance().recordDialog(dialog.caption(), promptText, QString::number(chosen));
+    platform::Transcript::instance().recordDialog(dialog.caption(), promptText, QString::number(chosen));
     return chosen;
 }
 
@@ -38,13 +39,15 @@ void api::ekfilelistboxdlg(const char* prompt, const char* fileName, int* index,
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogListBox dialog(request, promptText);
     if (dialog.run() != QDialog::Accepted) {
-        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
         return;
     }
     *index = request.listSelection + 1;
     platform::copyToCaller(text, *length, request.listSelectedText);
     const QByteArray handedBack = request.listSelectedText.left(qMax(*length, 0));
-    platform::Automation::instance().recordDialog(dialog.caption(), promptText,
-                          QString::number(*index) + QLatin1Char(' ')
-                              + platform::Automation::quoted(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
+    platform::Transcript::instance().recordDialog(
+        dialog.caption(), promptText,
+        QString::number(*index) + QLatin1Char(' ')
+            + platform::Transcript::quoted(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogUnits.h"
-#include "platform/automation/Automation.h"
+#include "platform/automation/AnswerQueue.h"
 
 #include <QDialog>
 

@@ -4,11 +4,11 @@
 #include "dialogs/DialogInteger.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogString.h"
-#include "platform/automation/Automation.h"
 #include "dialogs/RealText.h"
-#include "api/ekapi_routines.h"
 #include "platform/text/CallerText.h"
 #include "binding/FatalError.h"
+#include "platform/automation/Transcript.h"
+#include "api/ekapi_routines.h"
 
 #include <cstring>
 
@@ -30,10 +30,11 @@ int api::ekintdlg(const char* prompt, const int* minimum, const int* maximum, co
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
     if (dialog.run() != QDialog::Accepted) {
-        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
         return kCancelledInteger;
     }
-    platform::Automation::instance().recordDialog(dialog.caption(), promptText, QString::number(dialog.value()));
+    platform::Transcript::instance().recordDialog(dialog.caption(), promptText, QString::number(dialog.value()));
     return dialog.value();
 }
 
@@ -49,10 +50,11 @@ float api::ekrealdlg(const char* prompt, const float* minimum, const float* maxi
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
     if (dialog.run() != QDialog::Accepted) {
-        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
         return kCancelledReal;
     }
-    platform::Automation::instance().recordDialog(dialog.caption(), promptText, dialogs::formatReal(dialog.value()));
+    platform::Transcript::instance().recordDialog(dialog.caption(), promptText, dialogs::formatReal(dialog.value()));
     return dialog.value();
 }
 
@@ -69,9 +71,11 @@ void api::ekstringdlg(const char* prompt, char* text, const int* length)
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogString dialog(promptText, platform::callerText(text, *length), *length);
     if (dialog.run() != QDialog::Accepted) {
-        platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::cancelAnswer());
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
         return;
     }
     platform::copyToCaller(text, *length, dialog.bytes());
-    platform::Automation::instance().recordDialog(dialog.caption(), promptText, platform::Automation::quoted(dialog.text()));
+    platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                  platform::Transcript::quoted(dialog.text()));
 }

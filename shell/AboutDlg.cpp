@@ -1,6 +1,7 @@
 #include "shell/AboutDlg.h"
 
 #include "platform/ui/ModalRun.h"
+#include "platform/automation/Transcript.h"
 #include "shell/ShellMessages.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ void CAboutDlg::run(QWidget* parent)
             dialog.accept();
     });
     recordDialog(QString::fromLatin1(kCaption), QString::fromLatin1(kVersionText),
-                 result == QDialog::Accepted ? QStringLiteral("ok") : platform::Automation::cancelAnswer());
+                 result == QDialog::Accepted ? QStringLiteral("ok") : platform::Transcript::cancelAnswer());
 }
 
 } // namespace shell

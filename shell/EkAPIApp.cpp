@@ -1,8 +1,10 @@
 #include "shell/EkAPIApp.h"
 
-#include "platform/automation/Automation.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIView.h"
@@ -126,7 +128,7 @@ bool CEkAPIApp::openWithDialog()
     request.title = QStringLiteral("Open");
     request.filters = { kDocumentFilter };
     const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
-    recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
+    recordDialog(request.title, QString(), platform::Transcript::quotedOrCancel(path));
     return !path || openDocument(*path);
 }
 
@@ -154,7 +156,7 @@ bool CEkAPIApp::saveAsWithDialog()
     request.defaultSuffix = kDocumentSuffix;
     request.initialName = m_document.path().isEmpty() ? m_document.title() : m_document.path();
     const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
-    recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
+    recordDialog(request.title, QString(), platform::Transcript::quotedOrCancel(path));
     return !path || saveDocumentAs(*path);
 }
 
@@ -171,7 +173,7 @@ QString CEkAPIApp::printToFile(const QString& path)
 
 void CEkAPIApp::printWithDialog()
 {
-    if (platform::Automation::instance().scripted()) {
+    if (platform::RunMode::instance().scripted()) {
         // Nobody is at the printer: a scripted print goes to the PDF file
         // that `answer file` names.
         platform::FileDialogRequest request;
@@ -180,7 +182,7 @@ void CEkAPIApp::printWithDialog()
         request.defaultSuffix = QStringLiteral("pdf");
         request.confirmOverwrite = false;
         const std::optional<QString> path = platform::chooseFile(m_frame.get(), request);
-        recordDialog(request.title, QString(), platform::Automation::quotedOrCancel(path));
+        recordDialog(request.title, QString(), platform::Transcript::quotedOrCancel(path));
         if (!path)
             return;
         if (const QString problem = printToFile(*path); !problem.isEmpty())
@@ -189,7 +191,8 @@ void CEkAPIApp::printWithDialog()
     }
     QPrintDialog dialog(&sharedPrinter(), m_frame.get());
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    recordDialog(QStringLiteral("Print"), QString(), accepted ? QStringLiteral("ok") : platform::Automation::cancelAnswer());
+    recordDialog(QStringLiteral("Print"), QString(),
+                 accepted ? QStringLiteral("ok") : platform::Transcript::cancelAnswer());
     if (!accepted)
         return;
     QPrinter& printer = sharedPrinter();
@@ -206,7 +209,8 @@ void CEkAPIApp::printSetup()
         if (answer.kind == platform::ScriptAnswer::Kind::Button && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
             dialog.accept();
     });
-    recordDialog(QStringLiteral("Print Setup"), QString(), result == QDialog::Accepted ? QStringLiteral("ok") : platform::Automation::cancelAnswer());
+    recordDialog(QStringLiteral("Print Setup"), QString(),
+                 result == QDialog::Accepted ? QStringLiteral("ok") : platform::Transcript::cancelAnswer());
 }
 
 } // namespace shell

@@ -3,10 +3,11 @@
 
 #include "cursor/CursorRouting.h"
 #include "gks/DisplayPasses.h"
-#include "platform/automation/Automation.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/MouseInputLoop.h"
 #include "binding/OutOfMemory.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/RunMode.h"
 #include "shell/BusyFlag.h"
 #include "binding/UserCalls.h"
 
@@ -67,13 +68,14 @@ void CEkAPIView::showCrossCursor(bool on)
 
 void CEkAPIView::waitForInput(const std::function<bool()>& stillWaiting)
 {
-    platform::Automation& automation = platform::Automation::instance();
     // Waiting would never end, and returning would hand the user program a
     // point nobody gave.
-    if (automation.nobodyCanAnswer())
-        automation.endRunForWantOfAnswer(0, automation.scripted()
-                                                ? QStringLiteral("the script ended while the program still waits for input")
-                                                : QStringLiteral("nobody can answer the locator: the program waits for the mouse"));
+    platform::RunMode& mode = platform::RunMode::instance();
+    if (mode.nobodyCanAnswer())
+        mode.endRunForWantOfAnswer(
+            0,
+            mode.scripted() ? QStringLiteral("the script ended while the program still waits for input")
+                            : QStringLiteral("nobody can answer the locator: the program waits for the mouse"));
     // Called before the window is shown (from EKNEWDOC at start-up, say), a
     // locator shows it first, so that a person can give the input.
     if (!window()->isVisible())
@@ -117,7 +119,7 @@ void CEkAPIView::painted()
         return;
     m_firstPaint = false;
     // A locator that showed the window can take a script's lines now.
-    platform::Automation::instance().wakeScript();
+    platform::wakeScript();
     const auto startUp = [this] {
         m_iniStpBegun = true;
         binding::callIniStp();

@@ -1,12 +1,13 @@
 // Start-up and shut-down of the whole application.
-#include "api/ekapi_routines.h"
-#include "platform/automation/Automation.h"
 #include "platform/diagnostics/ExitStatus.h"
 #include "platform/diagnostics/Logging.h"
 #include "binding/OutOfMemory.h"
 #include "platform/diagnostics/QtMessageFilter.h"
 #include "platform/files/RegularFile.h"
 #include "platform/text/VisibleText.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
+#include "api/ekapi_routines.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
@@ -32,7 +33,8 @@
 
 namespace {
 
-using platform::Automation;
+using platform::RunMode;
+using platform::Transcript;
 using shell::CEkAPIApp;
 
 struct Options {
@@ -132,7 +134,7 @@ std::unique_ptr<shell::ScriptRunner> loadScript(CEkAPIApp& app, const QString& p
     int errorLine = 0;
     const auto lines = shell::parseScript(QString::fromUtf8(*text), &error, &errorLine);
     if (!lines) {
-        Automation::instance().record(QStringLiteral("error %1 %2").arg(errorLine).arg(Automation::quoted(error)));
+        Transcript::instance().record(QStringLiteral("error %1 %2").arg(errorLine).arg(Transcript::quoted(error)));
         return nullptr;
     }
     ok = true;
@@ -153,12 +155,16 @@ bool isSameFile(const QString& a, const QString& b)
 // Exit, with a failing status, instead of waiting for ever.
 void endOnceStartedUp(CEkAPIApp& app)
 {
-    QObject::connect(app.view(), &shell::CEkAPIView::startedUp, &app, [&app] {
-        Automation::instance().reportUnattended(
-            QStringLiteral("nobody can use the window on the \"%1\" platform, and no script drives the run: it ends")
-                .arg(QGuiApplication::platformName()));
-        app.onCommand(cmd::AppExit);
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        app.view(), &shell::CEkAPIView::startedUp, &app,
+        [&app] {
+            RunMode::instance().reportUnattended(
+                QStringLiteral(
+                    "nobody can use the window on the \"%1\" platform, and no script drives the run: it ends")
+                    .arg(QGuiApplication::platformName()));
+            app.onCommand(cmd::AppExit);
+        },
+        Qt::QueuedConnection);
 }
 
 QString pdfBeside(const QString& document)
@@ -171,7 +177,7 @@ QString pdfBeside(const QString& document)
 // a box: problems go to standard error.
 int printFromCommandLine(CEkAPIApp& app, const QString& document)
 {
-    Automation::instance().setUnattended(true);
+    RunMode::instance().setUnattended(true);
     if (!app.initInstance(document))
         return app.exitInstance(kExitFailure);
     const QString pdf = pdfBeside(document);
@@ -186,8 +192,7 @@ int printFromCommandLine(CEkAPIApp& app, const QString& document)
 // standard error because nobody could see a box, has not gone as it should.
 int withProblemsNoticed(int status)
 {
-    const Automation& automation = Automation::instance();
-    if (status == 0 && (automation.transcriptFailed() || automation.reportedUnattended()))
+    if (status == 0 && (Transcript::instance().failed() || RunMode::instance().reportedUnattended()))
         return kExitFailure;
     return status;
 }
@@ -227,18 +232,17 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     if (!options)
         return exitCode;
 
-    Automation& automation = Automation::instance();
     if (!options->script.isEmpty() && !options->transcript.isEmpty() && isSameFile(options->script, options->transcript)) {
         qCWarning(platform::lcRun, "the transcript %s is the script itself: writing it would destroy the script",
                   qUtf8Printable(platform::shownText(options->transcript)));
         return kExitScriptFailed;
     }
-    if (options->transcriptWanted && !automation.openTranscript(options->transcript)) {
+    if (options->transcriptWanted && !Transcript::instance().open(options->transcript)) {
         qCWarning(platform::lcRun, "cannot write the transcript %s",
                   qUtf8Printable(platform::shownText(options->transcript)));
         return kExitFailure;
     }
-    automation.setScripted(!options->script.isEmpty());
+    RunMode::instance().setScripted(!options->script.isEmpty());
     binding::setUserProgram(program);
 
     CEkAPIApp app;
@@ -258,12 +262,12 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     }
     if (!app.initInstance(options->document))
         return withProblemsNoticed(app.exitInstance(kExitFailure));
-    if (automation.unattended())
+    if (RunMode::instance().unattended())
         endOnceStartedUp(app);
     app.showMainWindow();
     int status = QApplication::exec();
     // From here on nobody answers in a person's place.
-    automation.setScriptOver(true);
+    RunMode::instance().setScriptOver(true);
     status = app.exitInstance(status);
     if (runner) {
         runner->reportUnusedAnswers();

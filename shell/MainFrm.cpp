@@ -1,6 +1,6 @@
 #include "shell/MainFrm.h"
 
-#include "platform/automation/Automation.h"
+#include "platform/automation/Transcript.h"
 #include "shell/CommandIds.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ const FileMenuEntry kFileMenu[] = {
 CMainFrame::CMainFrame()
 {
     connect(this, &QWidget::windowTitleChanged, this, [](const QString& title) {
-        platform::Automation::instance().record(QStringLiteral("title ") + platform::Automation::quoted(title));
+        platform::Transcript::instance().record(QStringLiteral("title ") + platform::Transcript::quoted(title));
     });
     buildFileMenu();
     addEditingShortcuts();

@@ -1,9 +1,12 @@
 #include "shell/MenuTables.h"
 
-#include "platform/automation/Automation.h"
 #include "binding/FatalError.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Menu.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 #include "binding/UserCalls.h"
 
 #include <QPoint>
@@ -34,7 +37,7 @@ void postCommand(int commandId)
         if (platform::MainWindow* target = platform::MainWindow::instance())
             emit target->command(commandId);
         // A script held still for the pick.
-        platform::Automation::instance().wakeScript();
+        platform::wakeScript();
     });
 }
 
@@ -42,19 +45,20 @@ void postCommand(int commandId)
 // not have given the popup is a script error, and the popup closes with none.
 int scriptedPopupPick(int itemCount)
 {
-    platform::Automation& automation = platform::Automation::instance();
-    const std::optional<platform::ScriptAnswer> answer = automation.takeAnswer();
+    const std::optional<platform::ScriptAnswer> answer = platform::AnswerQueue::instance().take();
     if (!answer) {
-        automation.record(QStringLiteral("unanswered \"popup\""));
+        platform::Transcript::instance().record(QStringLiteral("unanswered \"popup\""));
         return 0;
     }
     using Kind = platform::ScriptAnswer::Kind;
     if (answer->kind == Kind::PopupNone)
         return 0;
     if (answer->kind != Kind::Popup)
-        automation.reportScriptError(answer->line, QStringLiteral("the popup takes answer popup K or answer popup none"));
+        platform::reportScriptError(answer->line,
+                                    QStringLiteral("the popup takes answer popup K or answer popup none"));
     else if (answer->number < 1 || answer->number > itemCount)
-        automation.reportScriptError(answer->line, QStringLiteral("the popup has no item %1: it has %2").arg(answer->number).arg(itemCount));
+        platform::reportScriptError(
+            answer->line, QStringLiteral("the popup has no item %1: it has %2").arg(answer->number).arg(itemCount));
     else
         return answer->number;
     return 0;
@@ -177,7 +181,7 @@ void MenuTables::displayPopup()
     if (!m_popup)
         return;
     int picked = 0;
-    if (platform::Automation::instance().scripted()) {
+    if (platform::RunMode::instance().scripted()) {
         const int item = scriptedPopupPick(m_popupCount);
         picked = item ? cmd::popupCommandId(item) : 0;
     } else {

@@ -1,16 +1,22 @@
 #include "shell/ScriptRunner.h"
 
-#include "platform/automation/Automation.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/InputWait.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
 #include "shell/MainFrm.h"
 #include "shell/MenuTables.h"
 #include "shell/PictureFiles.h"
+
+#include "api/script_verbs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,8 +29,10 @@ namespace shell {
 
 namespace {
 
-using platform::Automation;
+using platform::AnswerQueue;
+using platform::RunMode;
 using platform::ScriptAnswer;
+using platform::Transcript;
 
 bool toInt(const ScriptWord& word, int& value)
 {
@@ -60,12 +68,12 @@ ScriptRunner::ScriptRunner(CEkAPIApp& app, QList<ScriptLine> lines)
     m_pause.setSingleShot(true);
     connect(&m_stepSoon, &QTimer::timeout, this, &ScriptRunner::step);
     connect(&m_pause, &QTimer::timeout, this, &ScriptRunner::step);
-    Automation::instance().setScriptDriver(this);
+    platform::setScriptDriver(this);
 }
 
 ScriptRunner::~ScriptRunner()
 {
-    Automation::instance().setScriptDriver(nullptr);
+    platform::setScriptDriver(nullptr);
 }
 
 void ScriptRunner::start()
@@ -137,12 +145,12 @@ bool ScriptRunner::readyForNextLine() const
 void ScriptRunner::finish()
 {
     m_finished = true;
-    Automation& automation = Automation::instance();
-    automation.setScriptOver(true);
+    RunMode::instance().setScriptOver(true);
     // A locator waits for input that no line will give any more.
     if (platform::InputWait::waitingCount() > 0)
-        automation.endRunForWantOfAnswer(m_lines.isEmpty() ? 0 : m_lines.constLast().number,
-                                         QStringLiteral("the script ended while the program still waits for input"));
+        RunMode::instance().endRunForWantOfAnswer(
+            m_lines.isEmpty() ? 0 : m_lines.constLast().number,
+            QStringLiteral("the script ended while the program still waits for input"));
     m_app.onCommand(cmd::AppExit);
 }
 
@@ -157,51 +165,45 @@ void ScriptRunner::reportUnusedAnswers()
 {
     if (m_failed)
         return; // the script stopped at its first error, before their dialogs
-    if (const std::optional<ScriptAnswer> unused = Automation::instance().nextAnswer())
+    if (const std::optional<ScriptAnswer> unused = AnswerQueue::instance().next())
         fail(unused->line, QStringLiteral("no dialog took this answer"));
 }
 
 void ScriptRunner::fail(int lineNumber, const QString& why)
 {
     m_failed = true;
-    Automation::instance().record(QStringLiteral("error %1 %2").arg(lineNumber).arg(Automation::quoted(why)));
+    Transcript::instance().record(QStringLiteral("error %1 %2").arg(lineNumber).arg(Transcript::quoted(why)));
     // Stop here: what follows would build on a step that did not happen.
     m_next = int(m_lines.size());
 }
 
-QString ScriptRunner::execute(const ScriptLine& line)
+const ScriptRunner::Verb* ScriptRunner::verbNamed(const QString& name)
 {
-    const QString verb = line.words.first().text;
-    const QList<ScriptWord> args = line.words.mid(1);
-    // While a locator waits for the mouse, a menu pick or a File command
-    // does nothing, as it would for a person; the script goes on.
-    if ((verb == QLatin1String("menu") || verb == QLatin1String("file")) && platform::InputWait::waitingCount() > 0) {
-        Automation::instance().record(
-            QStringLiteral("ignored %1 %2").arg(line.number).arg(Automation::quoted(line.text)));
-        return {};
-    }
-    if (verb == QLatin1String("menu"))
-        return menuCommand(args);
-    if (verb == QLatin1String("file"))
-        return fileCommand(args);
-    if (verb == QLatin1String("press") || verb == QLatin1String("move") || verb == QLatin1String("release"))
-        return mouseCommand(verb, args);
-    if (verb == QLatin1String("drag"))
-        return dragCommand(args);
-    if (verb == QLatin1String("resize"))
-        return resizeCommand(args);
-    if (verb == QLatin1String("answer"))
-        return answerCommand(args, line.number);
-    if (verb == QLatin1String("dump"))
-        return dumpCommand(args);
-    if (verb == QLatin1String("snapshot"))
-        return snapshotCommand(args);
-    if (verb == QLatin1String("wait"))
-        return waitCommand(args);
-    return QStringLiteral("unknown command \"%1\"").arg(verb);
+#define EKAPI_SCRIPT_VERB_ROW(verb, member, runsWhileLocating)                                                         \
+    Verb { QLatin1StringView(verb), &ScriptRunner::member, runsWhileLocating },
+    static const Verb verbs[] = { EKAPI_SCRIPT_VERBS(EKAPI_SCRIPT_VERB_ROW) };
+#undef EKAPI_SCRIPT_VERB_ROW
+    for (const Verb& verb : verbs)
+        if (verb.name == name)
+            return &verb;
+    return nullptr;
 }
 
-QString ScriptRunner::menuCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::execute(const ScriptLine& line)
+{
+    const QString name = line.words.first().text;
+    const Verb* verb = verbNamed(name);
+    if (!verb)
+        return QStringLiteral("unknown command \"%1\"").arg(name);
+    if (!verb->runsWhileLocating && platform::InputWait::waitingCount() > 0) {
+        Transcript::instance().record(
+            QStringLiteral("ignored %1 %2").arg(line.number).arg(Transcript::quoted(line.text)));
+        return {};
+    }
+    return (this->*verb->run)(line.words.mid(1), line);
+}
+
+QString ScriptRunner::menuCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
     platform::MenuBar& bar = m_app.frame()->menus();
     platform::Menu* menu = nullptr;
@@ -233,7 +235,7 @@ QString ScriptRunner::menuCommand(const QList<ScriptWord>& args)
     return {};
 }
 
-QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::fileCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
     if (args.isEmpty())
         return kUsage.arg(QStringLiteral("file"));
@@ -243,7 +245,7 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
         ScriptAnswer answer;
         answer.kind = ScriptAnswer::Kind::File;
         answer.text = path;
-        Automation::instance().queueAnswerFirst(answer);
+        AnswerQueue::instance().addFirst(answer);
     };
     const QString needsName = QStringLiteral("\"file %1\" needs a file name").arg(what);
     if (what == QLatin1String("new") && args.size() == 1)
@@ -280,7 +282,7 @@ QString ScriptRunner::fileCommand(const QList<ScriptWord>& args)
             return QStringLiteral("cannot print to %1: %2").arg(output, problem);
     } else if (what == QLatin1String("exit") && args.size() == 1) {
         m_finished = true;
-        Automation::instance().setScriptOver(true);
+        RunMode::instance().setScriptOver(true);
         m_app.onCommand(cmd::AppExit);
     } else
         return kUsage.arg(QStringLiteral("file"));
@@ -305,16 +307,10 @@ void ScriptRunner::sendMouse(int type, int x, int y)
 
 namespace {
 
-// No desktop reaches further than this many pixels from a window's corner;
-// positions beyond it are mistakes, and would overflow what Qt computes
-// with them.
-constexpr int kLargestScreenSide = 16384;
-// The largest view a screen needs (an 8K screen is 7680 by 4320, either way
-// up). Framebuffer and backing store of a view this size take half a
-// gigabyte and seconds to fill; twice the side would take four times both.
-constexpr int kLargestViewSide = 8192;
-// More steps than any drag across the largest screen could use.
-constexpr int kMostDragSteps = 10000;
+using script::kDragSteps;
+using script::kLargestScreenSide;
+using script::kLargestViewSide;
+using script::kMostDragSteps;
 
 bool onSomeScreen(int coordinate)
 {
@@ -331,8 +327,9 @@ QString beyondAnyScreen(const QString& verb)
 
 } // namespace
 
-QString ScriptRunner::mouseCommand(const QString& verb, const QList<ScriptWord>& args)
+QString ScriptRunner::mouseCommand(const QList<ScriptWord>& args, const ScriptLine& line)
 {
+    const QString& verb = line.words.first().text;
     int xy[2];
     if (args.size() != 2 || !toInts(args, 0, 2, xy))
         return kUsage.arg(verb);
@@ -345,9 +342,9 @@ QString ScriptRunner::mouseCommand(const QString& verb, const QList<ScriptWord>&
     return {};
 }
 
-QString ScriptRunner::dragCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::dragCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
-    int v[5] = { 0, 0, 0, 0, 10 };
+    int v[5] = { 0, 0, 0, 0, kDragSteps };
     if ((args.size() != 4 && args.size() != 5) || !toInts(args, 0, int(args.size()), v))
         return kUsage.arg(QStringLiteral("drag"));
     if (!std::all_of(v, v + 4, onSomeScreen))
@@ -365,7 +362,7 @@ QString ScriptRunner::dragCommand(const QList<ScriptWord>& args)
     return {};
 }
 
-QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
     int wh[2];
     if (args.size() != 2 || !toInts(args, 0, 2, wh) || wh[0] < 1 || wh[1] < 1)
@@ -381,16 +378,14 @@ QString ScriptRunner::resizeCommand(const QList<ScriptWord>& args)
     return {};
 }
 
-QString ScriptRunner::answerCommand(const QList<ScriptWord>& args, int lineNumber)
+QString ScriptRunner::answerCommand(const QList<ScriptWord>& args, const ScriptLine& line)
 {
     ScriptAnswer answer;
-    answer.line = lineNumber;
+    answer.line = line.number;
     const QString kind = args.isEmpty() ? QString() : args[0].text;
     int v[3];
-    static const QStringList buttons = { QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Abort"),
-                                         QStringLiteral("Retry"), QStringLiteral("Ignore"), QStringLiteral("Yes"),
-                                         QStringLiteral("No") };
-    if (kind == QLatin1String("button") && args.size() == 2 && buttons.contains(args[1].text, Qt::CaseInsensitive)) {
+    if (kind == QLatin1String("button") && args.size() == 2
+        && platform::buttonNamed(args[1].text) != platform::id::None) {
         answer.kind = ScriptAnswer::Kind::Button;
         answer.text = args[1].text;
     } else if (kind == QLatin1String("cancel") && args.size() == 1) {
@@ -417,44 +412,44 @@ QString ScriptRunner::answerCommand(const QList<ScriptWord>& args, int lineNumbe
     } else {
         return kUsage.arg(QStringLiteral("answer"));
     }
-    Automation::instance().queueAnswer(answer);
+    AnswerQueue::instance().add(answer);
     return {};
 }
 
-QString ScriptRunner::dumpCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::dumpCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
     if (args.size() != 1 || args[0].text != QLatin1String("menus"))
         return kUsage.arg(QStringLiteral("dump"));
-    Automation& automation = Automation::instance();
     const MenuTables& tables = MenuTables::instance();
     platform::MenuBar& bar = m_app.frame()->menus();
     for (int p = 1; p <= tables.pulldownCount(); ++p) {
-        automation.record(QStringLiteral("pulldown %1 %2").arg(p).arg(Automation::quoted(bar.labelAt(p))));
+        platform::Transcript::instance().record(
+            QStringLiteral("pulldown %1 %2").arg(p).arg(Transcript::quoted(bar.labelAt(p))));
         platform::Menu* menu = bar.popupAt(p);
         for (int position = 0, item = 0; menu && position < menu->count(); ++position) {
             if (menu->isSeparatorAt(position)) {
-                automation.record(QStringLiteral("separator %1").arg(p));
+                platform::Transcript::instance().record(QStringLiteral("separator %1").arg(p));
                 continue;
             }
             ++item;
-            automation.record(QStringLiteral("item %1 %2 %3 %4 %5")
-                                  .arg(p)
-                                  .arg(item)
-                                  .arg(menu->commandIdAt(position))
-                                  .arg(Automation::quoted(menu->labelAt(position)))
-                                  .arg(tables.itemValue(p, item)));
+            platform::Transcript::instance().record(QStringLiteral("item %1 %2 %3 %4 %5")
+                                                        .arg(p)
+                                                        .arg(item)
+                                                        .arg(menu->commandIdAt(position))
+                                                        .arg(Transcript::quoted(menu->labelAt(position)))
+                                                        .arg(tables.itemValue(p, item)));
         }
     }
     for (int k = 1; k <= tables.popupCount(); ++k)
-        automation.record(QStringLiteral("popup %1 %2 %3 %4")
-                              .arg(k)
-                              .arg(tables.popup()->commandIdAt(k - 1))
-                              .arg(Automation::quoted(tables.popup()->labelAt(k - 1)))
-                              .arg(tables.popupValue(k)));
+        platform::Transcript::instance().record(QStringLiteral("popup %1 %2 %3 %4")
+                                                    .arg(k)
+                                                    .arg(tables.popup()->commandIdAt(k - 1))
+                                                    .arg(Transcript::quoted(tables.popup()->labelAt(k - 1)))
+                                                    .arg(tables.popupValue(k)));
     return {};
 }
 
-QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
     if (args.size() != 1)
         return kUsage.arg(QStringLiteral("snapshot"));
@@ -463,7 +458,7 @@ QString ScriptRunner::snapshotCommand(const QList<ScriptWord>& args)
     return {};
 }
 
-QString ScriptRunner::waitCommand(const QList<ScriptWord>& args)
+QString ScriptRunner::waitCommand(const QList<ScriptWord>& args, const ScriptLine&)
 {
     int ms = 0;
     if (args.size() != 1 || !toInt(args[0], ms) || ms < 0)

@@ -20,7 +20,7 @@ class CEkAPIApp;
 // Nothing polls: the runner takes its next line when something it may have
 // waited for has happened (a line finished, the first paint, a private loop
 // began to wait, a dialog or a user routine returned), through
-// Automation::wakeScript(); only `wait MS` sets a timer.
+// platform::wakeScript(); only `wait MS` sets a timer.
 class ScriptRunner : public QObject, public platform::ScriptDriver {
     Q_OBJECT
 public:
@@ -46,15 +46,27 @@ private:
     // Carries out one line; returns why it could not, or an empty text.
     QString execute(const ScriptLine& line);
 
-    QString menuCommand(const QList<ScriptWord>& args);
-    QString fileCommand(const QList<ScriptWord>& args);
-    QString mouseCommand(const QString& verb, const QList<ScriptWord>& args);
-    QString dragCommand(const QList<ScriptWord>& args);
-    QString answerCommand(const QList<ScriptWord>& args, int lineNumber);
-    QString resizeCommand(const QList<ScriptWord>& args);
-    QString dumpCommand(const QList<ScriptWord>& args);
-    QString snapshotCommand(const QList<ScriptWord>& args);
-    QString waitCommand(const QList<ScriptWord>& args);
+    // The verbs of the script, one member each; `args` are the line's words
+    // after the verb. The verb table (api/script_verbs.toml) names them.
+    QString menuCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString fileCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString mouseCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString dragCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString answerCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString resizeCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString dumpCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString snapshotCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+    QString waitCommand(const QList<ScriptWord>& args, const ScriptLine& line);
+
+    struct Verb {
+        QLatin1StringView name;
+        QString (ScriptRunner::*run)(const QList<ScriptWord>& args, const ScriptLine& line);
+        // False for a menu pick or a File command: while a locator waits for
+        // the mouse it does nothing, as it would for a person.
+        bool runsWhileLocating;
+    };
+    // The row of the verb table for `name`, or null.
+    static const Verb* verbNamed(const QString& name);
 
     void sendMouse(int type, int x, int y);
     void fail(int lineNumber, const QString& why);

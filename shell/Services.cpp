@@ -28,26 +28,23 @@ std::uint8_t componentByte(float component)
 
 } // namespace
 
-unsigned messageBoxFlags(int boxType, int icon, int defaultButton)
+platform::MessageBoxCodes messageBoxCodes(int boxType, int icon, int defaultButton)
 {
-    const std::optional<unsigned> type = platform::boxTypeFlag(boxType);
-    if (!type)
+    if (!platform::isBoxType(boxType))
         binding::fatalApiError("ekmessagebox - invalid box type", { binding::namedValue("box type", boxType) });
-    const std::optional<unsigned> iconBits = platform::boxIconFlag(icon);
-    if (!iconBits)
+    if (!platform::isBoxIcon(icon))
         binding::fatalApiError("ekmessagebox - invalid icon type", { binding::namedValue("icon", icon) });
-    const std::optional<unsigned> defaultBits = platform::defaultButtonFlag(defaultButton);
-    if (!defaultBits)
+    if (!platform::isDefaultButton(defaultButton))
         binding::fatalApiError("ekmessagebox - invalid default button",
                                 { binding::namedValue("default button", defaultButton) });
-    return *type | *iconBits | *defaultBits;
+    return { boxType, icon, defaultButton };
 }
 
 int messageBoxService(const QString& text, int boxType, int icon, int defaultButton)
 {
-    const unsigned flags = messageBoxFlags(boxType, icon, defaultButton);
-    const int pressed = platform::messageBox(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text, flags);
-    platform::recordMessageBox(flags, text, pressed);
+    const platform::MessageBoxCodes codes = messageBoxCodes(boxType, icon, defaultButton);
+    const int pressed = platform::messageBox(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text, codes);
+    platform::recordMessageBox(codes, text, pressed);
     return platform::resultCode(pressed);
 }
 

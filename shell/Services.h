@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageBoxCodes.h"
+
 #include <QString>
 
 #include <array>
@@ -14,8 +16,8 @@ namespace shell {
 // same order (0 for none).
 int messageBoxService(const QString& text, int boxType, int icon, int defaultButton);
 
-// Platform flags for the three codes; fatal for a code out of range.
-unsigned messageBoxFlags(int boxType, int icon, int defaultButton);
+// The three codes as the message box takes them; fatal for a code out of range.
+platform::MessageBoxCodes messageBoxCodes(int boxType, int icon, int defaultButton);
 
 // Colours as the platform knows them: red in bits 0..7, green 8..15, blue 16..23.
 int colourValueFromComponents(float red, float green, float blue);

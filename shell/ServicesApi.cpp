@@ -1,11 +1,11 @@
 // Message box, file name, colour, help, title, About box and busy cursor.
-#include "api/ekapi_routines.h"
-#include "platform/automation/Automation.h"
 #include "platform/text/CallerText.h"
 #include "platform/ui/ColourDialog.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/automation/Transcript.h"
+#include "api/ekapi_routines.h"
 #include "shell/AboutDlg.h"
 #include "shell/BusyFlag.h"
 #include "shell/FileNameRequest.h"
@@ -19,7 +19,7 @@ using platform::gdi::greenOf;
 using platform::gdi::redOf;
 using platform::gdi::rgbColour;
 
-using platform::Automation;
+using platform::Transcript;
 using namespace shell;
 
 namespace {
@@ -70,7 +70,7 @@ int ekfilename(const int* save, char* name, const int* nameLength, const char* t
     const platform::FileDialogRequest request = fileNameRequest(arguments);
 
     const std::optional<QString> chosen = platform::chooseFile(platform::MainWindow::instance(), request);
-    recordDialog(request.title, QString(), Automation::quotedOrCancel(chosen));
+    recordDialog(request.title, QString(), Transcript::quotedOrCancel(chosen));
     platform::copyToCaller(name, *nameLength, chosen ? chosen->toLocal8Bit() : QByteArray());
     return chosen ? 1 : 0;
 }
@@ -84,7 +84,7 @@ int ekcolourdlg(float* red, float* green, float* blue, int* customColours)
 
     const std::optional<QColor> chosen = platform::chooseColour(platform::MainWindow::instance(), initial, custom);
     if (!chosen) {
-        recordDialog(QStringLiteral("Colour"), QString(), Automation::cancelAnswer());
+        recordDialog(QStringLiteral("Colour"), QString(), Transcript::cancelAnswer());
         return 0;
     }
     for (size_t i = 0; i < custom.size(); ++i)

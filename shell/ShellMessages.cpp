@@ -1,22 +1,23 @@
 #include "shell/ShellMessages.h"
 
-#include "platform/automation/Automation.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 
 namespace shell {
 
 namespace {
 
-int showShellBox(const QString& text, unsigned icon)
+int showShellBox(const QString& text, platform::box::Icon icon)
 {
-    platform::Automation& automation = platform::Automation::instance();
-    if (automation.unattended()) {
-        automation.reportUnattended(text);
+    platform::RunMode& mode = platform::RunMode::instance();
+    if (mode.unattended()) {
+        mode.reportUnattended(text);
         return platform::id::Ok;
     }
     const int pressed = platform::messageBox(platform::MainWindow::instance(), QStringLiteral("EkAPI"), text,
-                                             platform::mb::Ok | icon);
+                                             { platform::box::Ok, icon, 1 });
     recordDialog(QStringLiteral("EkAPI"), text, platform::buttonName(pressed));
     return pressed;
 }
@@ -25,17 +26,17 @@ int showShellBox(const QString& text, unsigned icon)
 
 int showShellError(const QString& text)
 {
-    return showShellBox(text, platform::mb::IconExclamation);
+    return showShellBox(text, platform::box::Exclamation);
 }
 
 int showShellWarning(const QString& text)
 {
-    return showShellBox(text, platform::mb::IconInformation);
+    return showShellBox(text, platform::box::Information);
 }
 
 void recordDialog(const QString& caption, const QString& prompt, const QString& answer)
 {
-    platform::Automation::instance().recordDialog(caption, prompt, answer);
+    platform::Transcript::instance().recordDialog(caption, prompt, answer);
 }
 
 } // namespace shell

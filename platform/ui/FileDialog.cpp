@@ -3,6 +3,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxCodes.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,21 +40,23 @@ QString problemWith(const QString& givenPath, const QString& path, const FileDia
 bool confirmReplace(QWidget* owner, const QString& path, const QString& title)
 {
     const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path);
-    const unsigned flags = mb::YesNo | mb::IconExclamation | mb::DefButton2;
-    const int pressed = messageBox(owner, title, question, flags);
+    const MessageBoxCodes codes { box::YesNo, box::Exclamation, 2 };
+    const int pressed = messageBox(owner, title, question, codes);
     // A box a person would see gets its line, like the user program's own.
-    recordMessageBox(flags, question, pressed);
+    recordMessageBox(codes, question, pressed);
     return pressed == id::Yes;
 }
 
 std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& request)
 {
-    Automation& automation = Automation::instance();
-    while (std::optional<ScriptAnswer> answer = automation.takeAnswer()) {
+    while (std::optional<ScriptAnswer> answer = AnswerQueue::instance().take()) {
         if (answer->kind == ScriptAnswer::Kind::Cancel)
             return std::nullopt;
         if (answer->kind != ScriptAnswer::Kind::File) {
-            automation.reportScriptError(answer->line, QStringLiteral("the file dialog \"%1\" takes answer file \"PATH\" or answer cancel").arg(request.title));
+            platform::reportScriptError(
+                answer->line,
+                QStringLiteral("the file dialog \"%1\" takes answer file \"PATH\" or answer cancel")
+                    .arg(request.title));
             continue;
         }
         QString path = QFileInfo(answer->text).absoluteFilePath();
@@ -64,9 +70,10 @@ std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& r
             continue;
         return path;
     }
-    automation.record(QStringLiteral("unanswered ") + Automation::quoted(request.title));
-    if (automation.unattended())
-        automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(request.title));
+    Transcript::instance().record(QStringLiteral("unanswered ") + Transcript::quoted(request.title));
+    if (RunMode::instance().unattended())
+        RunMode::instance().reportUnattended(
+            QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(request.title));
     return std::nullopt;
 }
 
@@ -104,7 +111,7 @@ QString dialogStartFolder(const QString& initialDirectory)
 std::optional<QString> chooseFile(QWidget* owner, const FileDialogRequest& request)
 {
     // Unattended, no answer is queued: the request is cancelled at once.
-    if (Automation::instance().scripted() || Automation::instance().unattended())
+    if (RunMode::instance().scripted() || RunMode::instance().unattended())
         return chooseScripted(owner, request);
     return chooseInteractively(owner, request);
 }

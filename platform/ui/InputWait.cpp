@@ -1,6 +1,6 @@
 #include "platform/ui/InputWait.h"
 
-#include "platform/automation/Automation.h"
+#include "platform/automation/ScriptDriver.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,7 +23,7 @@ InputWait::InputWait(std::function<bool()> stillWaiting)
 {
     openWaits().push_back(this);
     // A scripted run has the lines this wait is for.
-    Automation::instance().wakeScript();
+    platform::wakeScript();
 }
 
 InputWait::~InputWait()

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/ModalRun.h"
+#include "platform/automation/ScriptDriver.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -14,6 +15,74 @@
 namespace platform {
 
 namespace {
+
+// The platform's flag word for a box, which never leaves this file.
+namespace mb {
+enum Flags : unsigned {
+    Ok = 0x0,
+    OkCancel = 0x1,
+    AbortRetryIgnore = 0x2,
+    YesNoCancel = 0x3,
+    YesNo = 0x4,
+    RetryCancel = 0x5,
+    TypeMask = 0xF,
+    IconStop = 0x10,
+    IconQuestion = 0x20,
+    IconExclamation = 0x30,
+    IconInformation = 0x40,
+    IconMask = 0xF0,
+    DefButton2 = 0x100,
+    DefButton3 = 0x200,
+    DefButtonMask = 0xF00,
+};
+} // namespace mb
+
+unsigned typeFlag(int type)
+{
+    switch (type) {
+    case box::AbortRetryIgnore: return mb::AbortRetryIgnore;
+    case box::OkCancel: return mb::OkCancel;
+    case box::RetryCancel: return mb::RetryCancel;
+    case box::YesNo: return mb::YesNo;
+    case box::YesNoCancel: return mb::YesNoCancel;
+    default: return mb::Ok;
+    }
+}
+
+unsigned iconFlag(int icon)
+{
+    switch (icon) {
+    case box::Exclamation: return mb::IconExclamation;
+    case box::Information: return mb::IconInformation;
+    case box::Question: return mb::IconQuestion;
+    case box::Stop: return mb::IconStop;
+    default: return 0;
+    }
+}
+
+unsigned defaultButtonFlag(int defaultButton)
+{
+    switch (defaultButton) {
+    case 2: return mb::DefButton2;
+    case 3: return mb::DefButton3;
+    default: return 0;
+    }
+}
+
+unsigned flagsOf(const MessageBoxCodes& codes)
+{
+    return typeFlag(codes.type) | iconFlag(codes.icon) | defaultButtonFlag(codes.defaultButton);
+}
+
+// The one list of the buttons' names, for the box and the script alike.
+struct ButtonName {
+    int id;
+    const char* name;
+};
+constexpr ButtonName kButtonNames[] = {
+    { id::Ok, "OK" },         { id::Cancel, "Cancel" }, { id::Abort, "Abort" }, { id::Retry, "Retry" },
+    { id::Ignore, "Ignore" }, { id::Yes, "Yes" },       { id::No, "No" },
+};
 
 struct ButtonChoice {
     int id;
@@ -114,20 +183,23 @@ QString choiceOf(const std::vector<ButtonChoice>& buttons)
 
 QString buttonName(int buttonId)
 {
-    switch (buttonId) {
-    case id::Ok: return QStringLiteral("OK");
-    case id::Cancel: return QStringLiteral("Cancel");
-    case id::Abort: return QStringLiteral("Abort");
-    case id::Retry: return QStringLiteral("Retry");
-    case id::Ignore: return QStringLiteral("Ignore");
-    case id::Yes: return QStringLiteral("Yes");
-    case id::No: return QStringLiteral("No");
-    default: return QStringLiteral("none");
-    }
+    for (const ButtonName& button : kButtonNames)
+        if (button.id == buttonId)
+            return QLatin1StringView(button.name);
+    return QStringLiteral("none");
 }
 
-int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags)
+int buttonNamed(const QString& name)
 {
+    for (const ButtonName& button : kButtonNames)
+        if (name.compare(QLatin1StringView(button.name), Qt::CaseInsensitive) == 0)
+            return button.id;
+    return id::None;
+}
+
+int messageBox(QWidget* owner, const QString& caption, const QString& text, const MessageBoxCodes& codes)
+{
+    const unsigned flags = flagsOf(codes);
     const std::vector<ButtonChoice> buttons = buttonsFor(flags & mb::TypeMask);
     const int onEscape = escapeResult(buttons);
     ChoiceBox box(iconFor(flags), caption, text, owner, onEscape != id::None);
@@ -150,7 +222,7 @@ int messageBox(QWidget* owner, const QString& caption, const QString& text, unsi
         : QStringLiteral("the message box has no Cancel: answer %1").arg(choiceOf(buttons));
     runModal(box, caption, noCancel, [&](const ScriptAnswer& answer) {
         for (const auto& [button, buttonId] : idOfButton) {
-            if (answer.kind == ScriptAnswer::Kind::Button && buttonName(buttonId).compare(answer.text, Qt::CaseInsensitive) == 0) {
+            if (answer.kind == ScriptAnswer::Kind::Button && buttonNamed(answer.text) == buttonId) {
                 answered = true;
                 result = buttonId;
                 box.done(0);
@@ -162,7 +234,7 @@ int messageBox(QWidget* owner, const QString& caption, const QString& text, unsi
         const QString lacking = answer.kind == ScriptAnswer::Kind::Button
             ? QStringLiteral("the message box has no %1").arg(answer.text)
             : QStringLiteral("a message box takes a button");
-        Automation::instance().reportScriptError(answer.line, QStringLiteral("%1: answer %2").arg(lacking, choiceOf(buttons)));
+        platform::reportScriptError(answer.line, QStringLiteral("%1: answer %2").arg(lacking, choiceOf(buttons)));
     });
     if (answered)
         return result;

@@ -1,38 +1,21 @@
 #pragma once
 
+#include "platform/ui/MessageBoxCodes.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace platform {
 
-// Message box styles and results, with the values the user programs know.
-namespace mb {
-enum Flags : unsigned {
-    Ok = 0x0,
-    OkCancel = 0x1,
-    AbortRetryIgnore = 0x2,
-    YesNoCancel = 0x3,
-    YesNo = 0x4,
-    RetryCancel = 0x5,
-    TypeMask = 0xF,
-    IconStop = 0x10,
-    IconQuestion = 0x20,
-    IconExclamation = 0x30,
-    IconInformation = 0x40,
-    IconMask = 0xF0,
-    DefButton2 = 0x100,
-    DefButton3 = 0x200,
-    DefButtonMask = 0xF00,
-};
-} // namespace mb
-
 namespace id {
 enum Button : int { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 }
 
-// The button's name as a script writes it ("OK", "Cancel", ...).
+// The button's name as a script writes it ("OK", "Cancel", ...), and the
+// button of a name in any case (id::None for no button).
 QString buttonName(int buttonId);
+int buttonNamed(const QString& name);
 
 // Shows a modal message box and returns the id of the button pressed. Escape
 // and the close box mean Cancel where the box has one, OK in an OK box, and
@@ -43,6 +26,6 @@ QString buttonName(int buttonId);
 // answer; an unanswered box is closed as Escape would close it. A box that
 // Escape cannot end never returns id::None: where it would (`answer cancel`,
 // or no answer where nobody can give one) the run ends instead.
-int messageBox(QWidget* owner, const QString& caption, const QString& text, unsigned flags);
+int messageBox(QWidget* owner, const QString& caption, const QString& text, const MessageBoxCodes& codes);
 
 } // namespace platform

@@ -1,77 +1,46 @@
 #include "platform/ui/MessageBoxCodes.h"
 
-#include "platform/automation/Automation.h"
 #include "platform/ui/MessageBox.h"
-
-#include <span>
+#include "platform/automation/Transcript.h"
 
 namespace platform {
 
-namespace {
-
-struct Code {
-    int code;
-    unsigned flag;
-};
-
-constexpr Code kTypes[] = {
-    { 1, mb::AbortRetryIgnore }, { 2, mb::Ok }, { 3, mb::OkCancel },
-    { 4, mb::RetryCancel },      { 5, mb::YesNo }, { 6, mb::YesNoCancel },
-};
-constexpr Code kIcons[] = {
-    { 1, mb::IconExclamation }, { 2, mb::IconInformation }, { 3, mb::IconQuestion }, { 4, mb::IconStop },
-};
-constexpr Code kDefaultButtons[] = { { 1, 0 }, { 2, mb::DefButton2 }, { 3, mb::DefButton3 } };
-constexpr Code kResults[] = {
-    { 1, id::Abort }, { 2, id::Cancel }, { 3, id::Ignore }, { 4, id::No },
-    { 5, id::Ok },    { 6, id::Retry },  { 7, id::Yes },
-};
-
-std::optional<unsigned> flagOf(std::span<const Code> table, int code)
+bool isBoxType(int code)
 {
-    for (const Code& entry : table)
-        if (entry.code == code)
-            return entry.flag;
-    return std::nullopt;
+    return code >= box::AbortRetryIgnore && code <= box::YesNoCancel;
 }
 
-int codeOf(std::span<const Code> table, unsigned flag)
+bool isBoxIcon(int code)
 {
-    for (const Code& entry : table)
-        if (entry.flag == flag)
-            return entry.code;
-    return 0;
+    return code >= box::Exclamation && code <= box::Stop;
 }
 
-} // namespace
-
-std::optional<unsigned> boxTypeFlag(int code)
+bool isDefaultButton(int code)
 {
-    return flagOf(kTypes, code);
-}
-
-std::optional<unsigned> boxIconFlag(int code)
-{
-    return flagOf(kIcons, code);
-}
-
-std::optional<unsigned> defaultButtonFlag(int code)
-{
-    return flagOf(kDefaultButtons, code);
+    return code >= 1 && code <= 3;
 }
 
 int resultCode(int buttonId)
 {
-    return codeOf(kResults, unsigned(buttonId));
+    switch (buttonId) {
+    case id::Abort: return 1;
+    case id::Cancel: return 2;
+    case id::Ignore: return 3;
+    case id::No: return 4;
+    case id::Ok: return 5;
+    case id::Retry: return 6;
+    case id::Yes: return 7;
+    default: return 0;
+    }
 }
 
-void recordMessageBox(unsigned flags, const QString& text, int buttonId)
+void recordMessageBox(const MessageBoxCodes& codes, const QString& text, int buttonId)
 {
-    Automation::instance().record(QStringLiteral("messagebox %1 %2 %3 %4 -> %5")
-                                      .arg(codeOf(kTypes, flags & mb::TypeMask))
-                                      .arg(codeOf(kIcons, flags & mb::IconMask))
-                                      .arg(codeOf(kDefaultButtons, flags & mb::DefButtonMask))
-                                      .arg(Automation::quoted(text))
+    Transcript::instance().record(QStringLiteral("messagebox %1 %2 %3 %4 -> %5")
+                                      .arg(codes.type)
+                                      .arg(codes.icon)
+                                      .arg(codes.defaultButton)
+                                      .arg(Transcript::quoted(text))
                                       .arg(resultCode(buttonId)));
 }
 

@@ -2,24 +2,32 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace platform {
 
 // The numbers a user program gives a message box and gets back from it, each
-// numbered in the alphabetical order of its names, against the platform's
-// flags (MessageBox.h) and button ids.
+// numbered in the alphabetical order of its names.
+namespace box {
+enum Type : int { AbortRetryIgnore = 1, Ok, OkCancel, RetryCancel, YesNo, YesNoCancel };
+enum Icon : int { Exclamation = 1, Information, Question, Stop };
+} // namespace box
 
-// Box type 1..6, icon 1..4, default button 1..3; nothing for any other code.
-std::optional<unsigned> boxTypeFlag(int code);
-std::optional<unsigned> boxIconFlag(int code);
-std::optional<unsigned> defaultButtonFlag(int code);
+// The three codes of a box: its type 1..6, its icon 1..4 and its default
+// button 1..3 (counted from the left).
+struct MessageBoxCodes {
+    int type = box::Ok;
+    int icon = box::Information;
+    int defaultButton = 1;
+};
+
+bool isBoxType(int code);
+bool isBoxIcon(int code);
+bool isDefaultButton(int code);
 
 // The code of the button pressed, 1..7 (0 for none).
 int resultCode(int buttonId);
 
 // Notes a box that a person would have seen, in the user program's codes:
 //   messagebox TYPE ICON DEFAULT "TEXT" -> RESULT
-void recordMessageBox(unsigned flags, const QString& text, int buttonId);
+void recordMessageBox(const MessageBoxCodes& codes, const QString& text, int buttonId);
 
 } // namespace platform

@@ -1,4 +1,8 @@
 #include "platform/ui/ModalRun.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -21,24 +25,25 @@ void feedNextAnswer(QPointer<QDialog> dialog, const ModalAnswers& answers)
 {
     if (!dialog || !dialog->isVisible())
         return;
-    Automation& automation = Automation::instance();
-    std::optional<ScriptAnswer> answer = automation.takeAnswer();
+    RunMode& mode = RunMode::instance();
+    std::optional<ScriptAnswer> answer = AnswerQueue::instance().take();
     if (!answer) {
-        automation.record(QStringLiteral("unanswered ") + Automation::quoted(answers.caption));
+        Transcript::instance().record(QStringLiteral("unanswered ") + Transcript::quoted(answers.caption));
         // Cancelled, it would hand the user program an answer it can never get.
         if (!answers.noCancel.isEmpty())
-            automation.endRunForWantOfAnswer(
-                0, automation.scripted()
-                       ? QStringLiteral("no answer is queued for \"%1\", and %2").arg(answers.caption, answers.noCancel)
-                       : QStringLiteral("nobody can answer \"%1\", and it has no Cancel or OK").arg(answers.caption));
-        if (automation.unattended())
-            automation.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
+            mode.endRunForWantOfAnswer(
+                0,
+                mode.scripted()
+                    ? QStringLiteral("no answer is queued for \"%1\", and %2").arg(answers.caption, answers.noCancel)
+                    : QStringLiteral("nobody can answer \"%1\", and it has no Cancel or OK").arg(answers.caption));
+        if (mode.unattended())
+            mode.reportUnattended(QStringLiteral("nobody can answer \"%1\": it was cancelled").arg(answers.caption));
         dialog->reject();
         return;
     }
     if (answer->kind == ScriptAnswer::Kind::Cancel) {
         if (!answers.noCancel.isEmpty())
-            automation.endRunForWantOfAnswer(answer->line, answers.noCancel);
+            mode.endRunForWantOfAnswer(answer->line, answers.noCancel);
         dialog->reject();
     } else {
         answers.answerWith(*answer);
@@ -58,7 +63,7 @@ int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answe
 int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, const AnswerHandler& answerWith)
 {
     // Unattended, nobody answers either: the dialog is cancelled at once.
-    if (Automation::instance().scripted() || Automation::instance().unattended()) {
+    if (RunMode::instance().scripted() || RunMode::instance().unattended()) {
         QPointer<QDialog> guarded(&dialog);
         const ModalAnswers answers{caption, noCancel, answerWith};
         QTimer::singleShot(0, &dialog, [guarded, answers] { feedNextAnswer(guarded, answers); });
@@ -67,7 +72,7 @@ int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, c
     const int result = dialog.exec();
     --g_modalRuns;
     // A script that held still for the dialog goes on.
-    Automation::instance().wakeScript();
+    platform::wakeScript();
     return result;
 }
 
@@ -78,9 +83,8 @@ bool modalRunActive()
 
 void refuseEntry(QWidget* owner, const QString& message)
 {
-    Automation& automation = Automation::instance();
-    if (automation.scripted()) {
-        automation.record(QStringLiteral("refused ") + Automation::quoted(message));
+    if (RunMode::instance().scripted()) {
+        Transcript::instance().record(QStringLiteral("refused ") + Transcript::quoted(message));
         return;
     }
     QMessageBox::warning(owner, QStringLiteral("EkAPI"), message);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/automation/Automation.h"
+#include "platform/automation/AnswerQueue.h"
 
 #include <QString>
 
@@ -20,14 +20,14 @@ using AnswerHandler = std::function<void(const ScriptAnswer&)>;
 // `answerWith` one at a time until the dialog closes; `answer cancel` presses
 // Escape. A dialog still open when the queue is empty is cancelled, and the
 // transcript notes it as unanswered under `caption`. In an unattended run
-// (Automation::unattended) the dialog is cancelled at once, and standard
+// (RunMode::unattended) the dialog is cancelled at once, and standard
 // error says so.
 int runModal(QDialog& dialog, const QString& caption, const AnswerHandler& answerWith);
 
 // The same for a dialog that Escape cannot close. Cancelled, it would hand
 // the user program an answer it can never get: a scripted `answer cancel`,
 // or no answer where nobody can give one, ends the run at once
-// (Automation::endRunForWantOfAnswer) with `noCancel` as the reason.
+// (RunMode::endRunForWantOfAnswer) with `noCancel` as the reason.
 int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, const AnswerHandler& answerWith);
 
 // True from the moment a dialog starts running until its runModal() has

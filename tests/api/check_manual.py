@@ -5,12 +5,15 @@
 
 Every page is reached from index.html; every link and picture of every page
 leads to a file that exists, and a link to #name to an element with that id;
-every routine of the table has its entry; and each further page given (the
-demonstration's help page) links to the manual's index from where it lies.
+every routine of the table has its entry; the chapter on running lists every
+form of every verb of the script's verb table (script_verbs.toml beside the
+API table); and each further page given (the demonstration's help page)
+links to the manual's index from where it lies.
 """
 
 from __future__ import annotations
 
+import html
 import sys
 from html.parser import HTMLParser
 from pathlib import Path
@@ -20,6 +23,8 @@ from urllib.parse import unquote, urlparse
 sys.dont_write_bytecode = True
 
 from check_support import load, report  # noqa: E402
+
+import emit_script_verbs  # noqa: E402  (on the path check_support sets)
 
 
 class PageParser(HTMLParser):
@@ -90,13 +95,19 @@ def main() -> int:
         if routine.name not in ids:
             problems.append(f"no page has the entry of {routine.name}")
 
+    running = (folder / "running.html").read_text(encoding="utf-8")
+    for verb in emit_script_verbs.load(Path(sys.argv[2]).parent / "script_verbs.toml").verbs:
+        for form in verb.forms:
+            if f"<code>{html.escape(form, quote=False)}</code>" not in running:
+                problems.append(f"running.html does not show the script command {form}")
+
     index = (folder / "index.html").resolve()
     for linking in linking_pages:
         targets = [local_target(linking, t) for t in parse(linking).targets]
         if not any(t and t[0] == index for t in targets):
             problems.append(f"{linking} does not link to {index}")
 
-    return report(problems, f"{len(reached)} files of the manual, all linked; every routine has its entry")
+    return report(problems, f"{len(reached)} files of the manual, all linked; every routine has its entry, every script command")
 
 
 if __name__ == "__main__":

@@ -1,37 +1,39 @@
 #include "DialogTestSupport.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 
 #include <QFile>
 
 void DialogTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    platform::Automation::instance().setScripted(true);
+    platform::RunMode::instance().setScripted(true);
     freshTranscript();
 }
 
 void DialogTest::freshTranscript()
 {
-    platform::Automation& automation = platform::Automation::instance();
-    automation.clearAnswers();
-    ASSERT_TRUE(automation.openTranscript(m_dir.filePath(QStringLiteral("transcript.txt"))));
+    platform::AnswerQueue::instance().clear();
+    ASSERT_TRUE(platform::Transcript::instance().open(m_dir.filePath(QStringLiteral("transcript.txt"))));
 }
 
 void DialogTest::TearDown()
 {
-    platform::Automation::instance().clearAnswers();
+    platform::AnswerQueue::instance().clear();
     // Point the transcript away from the directory that is about to go.
-    platform::Automation::instance().openTranscript(QStringLiteral("/dev/null"));
+    platform::Transcript::instance().open(QStringLiteral("/dev/null"));
 }
 
 void DialogTest::queue(std::initializer_list<platform::ScriptAnswer> answers)
 {
     for (const platform::ScriptAnswer& scripted : answers)
-        platform::Automation::instance().queueAnswer(scripted);
+        platform::AnswerQueue::instance().add(scripted);
 }
 
 QStringList DialogTest::transcript() const
 {
-    platform::Automation::instance().flush();
+    platform::Transcript::instance().flush();
     QFile file(m_dir.filePath(QStringLiteral("transcript.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};

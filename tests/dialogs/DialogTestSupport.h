@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/automation/Automation.h"
+#include "platform/automation/AnswerQueue.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogListBox.h"
 #include "dialogs/DialogText.h"
+#include "platform/automation/AnswerQueue.h"
 #include "api/ekapi.h"
 
 #include <QListWidget>
@@ -63,7 +64,7 @@ TEST_F(ListDialogs, ItemListReturnsTheNumberOfTheChosenItem)
         SCOPED_TRACE(c.name);
         freshTranscript();
         for (const platform::ScriptAnswer& scripted : c.answers)
-            platform::Automation::instance().queueAnswer(scripted);
+            platform::AnswerQueue::instance().add(scripted);
         EXPECT_EQ(eklistboxdlg("Pick one", animals.data(), &size, &count), c.expected);
         EXPECT_EQ(transcript(), c.expectedTranscript);
     }

@@ -1,6 +1,8 @@
 #include "DialogTestSupport.h"
 
 #include "dialogs/DialogInteger.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
 #include "api/ekapi.h"
 
 #include <QApplication>
@@ -41,7 +43,7 @@ TEST_F(ValueDialogs, IntegerDialogValidatesAndCancels)
         SCOPED_TRACE(c.name);
         freshTranscript();
         for (const platform::ScriptAnswer& scripted : c.answers)
-            platform::Automation::instance().queueAnswer(scripted);
+            platform::AnswerQueue::instance().add(scripted);
         EXPECT_EQ(ekintdlg("How many?", &c.minimum, &c.maximum, &c.defaultValue), c.expected);
         EXPECT_EQ(transcript(), c.expectedTranscript);
     }
@@ -73,7 +75,7 @@ TEST_F(ValueDialogs, RealDialogReadsTheCLocaleAndCancelsToMinus999)
         SCOPED_TRACE(c.name);
         freshTranscript();
         for (const platform::ScriptAnswer& scripted : c.answers)
-            platform::Automation::instance().queueAnswer(scripted);
+            platform::AnswerQueue::instance().add(scripted);
         EXPECT_EQ(ekrealdlg("Scale", &c.minimum, &c.maximum, &c.defaultValue), c.expected);
         EXPECT_EQ(transcript(), c.expectedTranscript);
     }
@@ -133,7 +135,7 @@ TEST_F(ValueDialogs, StringDialogPadsWithBlanksAndLeavesTheBufferOnCancel)
 
 TEST_F(ValueDialogs, ValueFieldHasTheFocusWithItsContentsSelected)
 {
-    platform::Automation::instance().setScripted(false);
+    platform::RunMode::instance().setScripted(false);
     dialogs::DialogInteger dialog(QStringLiteral("How many?"), -1, -5, 5);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -145,7 +147,7 @@ TEST_F(ValueDialogs, ValueFieldHasTheFocusWithItsContentsSelected)
     // into the field with the entry selected for the next try.
     QTest::keyClicks(dialog.valueField(), QStringLiteral("7"));
     EXPECT_EQ(dialog.valueField()->text(), QStringLiteral("7"));
-    platform::Automation::instance().setScripted(true); // refusal to the transcript, not a box
+    platform::RunMode::instance().setScripted(true); // refusal to the transcript, not a box
     dialog.findChild<QPushButton*>()->setFocus();
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());

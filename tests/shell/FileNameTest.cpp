@@ -1,8 +1,9 @@
 // ekfilename and ekcolourdlg, answered by a script inside this process.
 #include "ChildRun.h"
-#include "api/ekapi.h"
-#include "platform/automation/Automation.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "api/ekapi.h"
 #include "shell/FileNameRequest.h"
 #include "shell/Services.h"
 
@@ -14,23 +15,24 @@
 
 namespace {
 
-using platform::Automation;
+using platform::AnswerQueue;
+using platform::RunMode;
 using platform::ScriptAnswer;
 
 class ScriptedDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { Automation::instance().setScripted(true); }
+    void SetUp() override { RunMode::instance().setScripted(true); }
     void TearDown() override
     {
-        Automation::instance().clearAnswers();
-        Automation::instance().setScripted(false);
+        AnswerQueue::instance().clear();
+        RunMode::instance().setScripted(false);
     }
     static void queue(ScriptAnswer::Kind kind, const std::string& text = "")
     {
         ScriptAnswer answer;
         answer.kind = kind;
         answer.text = QString::fromStdString(text);
-        Automation::instance().queueAnswer(answer);
+        AnswerQueue::instance().add(answer);
     }
     // Calls ekfilename with one filter and a buffer of `length` bytes inside
     // a larger one, so that writing past it shows.
@@ -193,7 +195,7 @@ TEST_F(ScriptedDialogs, ColourChosenComesBackAsComponentsAndCancelChangesNothing
     yellow.red = 255;
     yellow.green = 255;
     yellow.blue = 0;
-    Automation::instance().queueAnswer(yellow);
+    AnswerQueue::instance().add(yellow);
     float red = 0.2f, green = 0.4f, blue = 0.6f;
     int custom[16] = { 0x0000FF };
     ASSERT_NE(ekcolourdlg(&red, &green, &blue, custom), 0);

@@ -1,39 +1,80 @@
-// ekmessagebox: the user program's codes, the platform's flags and the
+// ekmessagebox: the user program's codes, the box they choose and the
 // buttons a scripted person presses.
-#include "api/ekapi.h"
-#include "platform/automation/Automation.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxCodes.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "api/ekapi.h"
 #include "shell/Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using platform::Automation;
+using platform::AnswerQueue;
+using platform::RunMode;
 using platform::ScriptAnswer;
 
-TEST(MessageBox, CodesTranslateToPlatformFlags)
+// The shown box, or null.
+QMessageBox* shownBox()
 {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// The user program's three codes, seen on the box a person gets: its
+// buttons from left to right, its icon, and the button Return presses.
+TEST(MessageBox, CodesChooseTheButtonsIconAndDefault)
+{
+    using B = QMessageBox;
     struct Case {
-        int type, icon, def;
-        unsigned flags;
+        platform::MessageBoxCodes codes;
+        std::vector<B::StandardButton> buttons;
+        B::Icon icon;
+        B::StandardButton defaultButton;
     };
     const Case cases[] = {
-        { 1, 1, 1, 0x2 | 0x30 }, { 2, 2, 1, 0x0 | 0x40 },       { 3, 3, 2, 0x1 | 0x20 | 0x100 },
-        { 4, 4, 3, 0x5 | 0x10 | 0x200 }, { 5, 1, 2, 0x4 | 0x30 | 0x100 }, { 6, 2, 3, 0x3 | 0x40 | 0x200 },
+        { { 1, 1, 1 }, { B::Abort, B::Retry, B::Ignore }, B::Warning, B::Abort },
+        { { 2, 2, 1 }, { B::Ok }, B::Information, B::Ok },
+        { { 3, 3, 2 }, { B::Ok, B::Cancel }, B::Question, B::Cancel },
+        { { 4, 4, 3 }, { B::Retry, B::Cancel }, B::Critical, B::NoButton }, // no third button
+        { { 5, 1, 2 }, { B::Yes, B::No }, B::Warning, B::No },
+        { { 6, 2, 3 }, { B::Yes, B::No, B::Cancel }, B::Information, B::Cancel },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(shell::messageBoxFlags(c.type, c.icon, c.def), c.flags) << c.type << " " << c.icon << " " << c.def;
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.codes.type) + " " + std::to_string(c.codes.icon) + " "
+            + std::to_string(c.codes.defaultButton);
+        QTimer::singleShot(0, [&c, &where] {
+            QMessageBox* box = shownBox();
+            ASSERT_NE(box, nullptr) << where;
+            std::vector<B::StandardButton> shown;
+            for (QAbstractButton* button : box->buttons())
+                shown.push_back(box->standardButton(button));
+            std::sort(shown.begin(), shown.end());
+            std::vector<B::StandardButton> expected = c.buttons;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(shown, expected) << where;
+            EXPECT_EQ(box->icon(), c.icon) << where;
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.defaultButton)) << where;
+            box->buttons().front()->click();
+        });
+        platform::messageBox(nullptr, QStringLiteral("EkAPI"), QStringLiteral("Question?"), c.codes);
+    }
 }
 
 TEST(MessageBox, ButtonsTranslateToAlphabeticalCodes)
@@ -49,24 +90,21 @@ TEST(MessageBox, ButtonsTranslateToAlphabeticalCodes)
 
 class ScriptedBox : public ::testing::Test {
 protected:
-    void SetUp() override { Automation::instance().setScripted(true); }
+    void SetUp() override { RunMode::instance().setScripted(true); }
     void TearDown() override
     {
-        Automation::instance().clearAnswers();
-        Automation::instance().setScripted(false);
-        Automation::instance().setScriptDriver(nullptr);
+        AnswerQueue::instance().clear();
+        RunMode::instance().setScripted(false);
+        platform::setScriptDriver(nullptr);
     }
     static void queueButton(const char* name)
     {
         ScriptAnswer answer;
         answer.kind = ScriptAnswer::Kind::Button;
         answer.text = QString::fromLatin1(name);
-        Automation::instance().queueAnswer(answer);
+        AnswerQueue::instance().add(answer);
     }
-    static void queueCancel()
-    {
-        Automation::instance().queueAnswer(ScriptAnswer {});
-    }
+    static void queueCancel() { AnswerQueue::instance().add(ScriptAnswer {}); }
     static int show(int type, int icon, int def)
     {
         return ekmessagebox("Question?", &type, &icon, &def);
@@ -106,14 +144,14 @@ TEST_F(ScriptedBox, AnswerNamingNoButtonOfTheBoxIsAScriptError)
         void scriptError(int line, const QString& why) override { errors.emplace_back(line, why); }
         std::vector<std::pair<int, QString>> errors;
     } recorder;
-    Automation::instance().setScriptDriver(&recorder);
+    platform::setScriptDriver(&recorder);
     std::vector<std::pair<int, QString>>& errors = recorder.errors;
     const auto queue = [](ScriptAnswer::Kind kind, const char* text, int line) {
         ScriptAnswer answer;
         answer.kind = kind;
         answer.text = QString::fromLatin1(text);
         answer.line = line;
-        Automation::instance().queueAnswer(answer);
+        AnswerQueue::instance().add(answer);
     };
     queue(ScriptAnswer::Kind::Button, "Yes", 3);
     queue(ScriptAnswer::Kind::Button, "Retry", 4);
@@ -152,11 +190,11 @@ TEST_F(ScriptedBox, BoxWithoutCancelOrOkEndsTheRunWhenCancelledOrUnanswered)
         if (c.cancel)
             queueCancel();
         const auto unattendedIfSo = [&c] {
-            Automation::instance().setScripted(c.scripted);
-            Automation::instance().setUnattended(!c.scripted);
+            RunMode::instance().setScripted(c.scripted);
+            RunMode::instance().setUnattended(!c.scripted);
         };
         EXPECT_EXIT((unattendedIfSo(), show(c.type, 3, 1)), ::testing::ExitedWithCode(c.status), c.why) << c.type;
-        Automation::instance().clearAnswers();
+        AnswerQueue::instance().clear();
     }
 }
 
@@ -164,33 +202,29 @@ TEST_F(ScriptedBox, BoxWithoutCancelOrOkEndsTheRunWhenCancelledOrUnanswered)
 // up, a click on one of its buttons.
 TEST(MessageBoxForAPerson, EscapeAndTheCloseBoxEndOnlyABoxWithCancelOrOk)
 {
-    namespace mb = platform::mb;
     namespace id = platform::id;
     enum class Dismissal { Escape, CloseBox };
     struct Case {
-        unsigned flags;
+        platform::MessageBoxCodes codes;
         Dismissal dismissal;
         QMessageBox::StandardButton clickedAfter; // NoButton: the box must have closed
         int result;
     };
     const Case cases[] = {
-        { mb::YesNo, Dismissal::Escape, QMessageBox::Yes, id::Yes },
-        { mb::YesNo, Dismissal::CloseBox, QMessageBox::Yes, id::Yes },
-        { mb::AbortRetryIgnore, Dismissal::Escape, QMessageBox::Retry, id::Retry },
-        { mb::AbortRetryIgnore, Dismissal::CloseBox, QMessageBox::Retry, id::Retry },
-        { mb::YesNoCancel, Dismissal::CloseBox, QMessageBox::NoButton, id::Cancel },
-        { mb::OkCancel, Dismissal::Escape, QMessageBox::NoButton, id::Cancel },
-        { mb::RetryCancel, Dismissal::Escape, QMessageBox::NoButton, id::Cancel },
-        { mb::Ok, Dismissal::Escape, QMessageBox::NoButton, id::Ok },
-        { mb::Ok, Dismissal::CloseBox, QMessageBox::NoButton, id::Ok },
+        { { platform::box::YesNo }, Dismissal::Escape, QMessageBox::Yes, id::Yes },
+        { { platform::box::YesNo }, Dismissal::CloseBox, QMessageBox::Yes, id::Yes },
+        { { platform::box::AbortRetryIgnore }, Dismissal::Escape, QMessageBox::Retry, id::Retry },
+        { { platform::box::AbortRetryIgnore }, Dismissal::CloseBox, QMessageBox::Retry, id::Retry },
+        { { platform::box::YesNoCancel }, Dismissal::CloseBox, QMessageBox::NoButton, id::Cancel },
+        { { platform::box::OkCancel }, Dismissal::Escape, QMessageBox::NoButton, id::Cancel },
+        { { platform::box::RetryCancel }, Dismissal::Escape, QMessageBox::NoButton, id::Cancel },
+        { { platform::box::Ok }, Dismissal::Escape, QMessageBox::NoButton, id::Ok },
+        { { platform::box::Ok }, Dismissal::CloseBox, QMessageBox::NoButton, id::Ok },
     };
     for (const Case& c : cases) {
         bool stayedOpen = false;
         QTimer::singleShot(0, [&c, &stayedOpen] {
-            QMessageBox* box = nullptr;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
-                    box = shown;
+            QMessageBox* box = shownBox();
             ASSERT_NE(box, nullptr);
             if (c.dismissal == Dismissal::Escape) {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -203,9 +237,9 @@ TEST(MessageBoxForAPerson, EscapeAndTheCloseBoxEndOnlyABoxWithCancelOrOk)
             if (stayedOpen)
                 (c.clickedAfter != QMessageBox::NoButton ? box->button(c.clickedAfter) : box->buttons().front())->click();
         });
-        const int result = platform::messageBox(nullptr, QStringLiteral("EkAPI"), QStringLiteral("Question?"), c.flags);
-        EXPECT_EQ(stayedOpen, c.clickedAfter != QMessageBox::NoButton) << c.flags;
-        EXPECT_EQ(result, c.result) << c.flags;
+        const int result = platform::messageBox(nullptr, QStringLiteral("EkAPI"), QStringLiteral("Question?"), c.codes);
+        EXPECT_EQ(stayedOpen, c.clickedAfter != QMessageBox::NoButton) << c.codes.type;
+        EXPECT_EQ(result, c.result) << c.codes.type;
     }
 }
 

@@ -191,6 +191,7 @@ TEST(Script, LinesThatCannotBeCarriedOutAreErrors)
         { "# comment\n\nfrobnicate\n", "error 3 \"unknown command \"\"frobnicate\"\"\"" },
         { "menu \"Alpha/Nothing\"\n", "error 1 \"no menu item \"\"Alpha/Nothing\"\"\"" },
         { "answer popup\n", "error 1 \"wrong arguments for \"\"answer\"\"\"" },
+        { "answer button Maybe\n", "error 1 \"wrong arguments for \"\"answer\"\"\"" },
         { "snapshot \"oops\n", "error 1 \"unterminated quoted text\"" },
         { "file open \"/no/such/file.eka\"\n", "error 1 \"no file /no/such/file.eka\"" },
         { "file open \"/no/such/file.eka\"\n", "error 1 \"no file /no/such/file.eka\"" },
