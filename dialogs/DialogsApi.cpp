@@ -1,14 +1,16 @@
-// The value dialogs as the user program calls them: check the arguments,
-// run the dialog, hand the value back.
+// The dialogs as the user program calls them: check the arguments, run the
+// dialog, hand the value, the chosen line or nothing back.
 
+#include "api/ekapi_routines.h"
+#include "binding/FatalError.h"
 #include "dialogs/DialogInteger.h"
+#include "dialogs/DialogListBox.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogString.h"
+#include "dialogs/DialogText.h"
 #include "dialogs/RealText.h"
-#include "platform/text/CallerText.h"
-#include "binding/FatalError.h"
 #include "platform/automation/Transcript.h"
-#include "api/ekapi_routines.h"
+#include "platform/text/CallerText.h"
 
 #include <cstring>
 
@@ -78,4 +80,63 @@ void api::ekstringdlg(const char* prompt, char* text, const int* length)
     platform::copyToCaller(text, *length, dialog.bytes());
     platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
                                                   platform::Transcript::quoted(dialog.text()));
+}
+
+// The list dialogs: fill in the list request, run "Select from list", hand
+// the chosen line back.
+
+int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
+{
+    if (!api::accepted::eklistboxdlg_itemcount.holds(*itemCount))
+        binding::fatalApiError("eklistboxdlg - illegal number items", { binding::namedValue("number of items", *itemCount) });
+    if (!api::accepted::eklistboxdlg_itemsize.holds(*itemSize))
+        binding::fatalApiError("eklistboxdlg - illegal item size", { binding::namedValue("item size", *itemSize) });
+
+    dialogs::ListRequest request;
+    request.listItems = items;
+    request.listItemSize = *itemSize;
+    request.listItemCount = *itemCount;
+
+    const QString promptText = platform::textFromCaller(prompt);
+    dialogs::DialogListBox dialog(request, promptText);
+    if (dialog.run() != QDialog::Accepted) {
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
+        return 0;
+    }
+    const int chosen = request.listSelection + 1;
+    platform::Transcript::instance().recordDialog(dialog.caption(), promptText, QString::number(chosen));
+    return chosen;
+}
+
+void api::ekfilelistboxdlg(const char* prompt, const char* fileName, int* index, char* text, const int* length)
+{
+    dialogs::ListRequest request;
+    request.listFileName = fileName;
+
+    const QString promptText = platform::textFromCaller(prompt);
+    dialogs::DialogListBox dialog(request, promptText);
+    if (dialog.run() != QDialog::Accepted) {
+        platform::Transcript::instance().recordDialog(dialog.caption(), promptText,
+                                                      platform::Transcript::cancelAnswer());
+        return;
+    }
+    *index = request.listSelection + 1;
+    platform::copyToCaller(text, *length, request.listSelectedText);
+    const QByteArray handedBack = request.listSelectedText.left(qMax(*length, 0));
+    platform::Transcript::instance().recordDialog(
+        dialog.caption(), promptText,
+        QString::number(*index) + QLatin1Char(' ')
+            + platform::Transcript::quoted(platform::textFromCaller(handedBack.constData(), int(handedBack.size()))));
+}
+
+// The text-file viewer.
+
+void api::ektextdlg(const char* fileName)
+{
+    dialogs::DialogText dialog(fileName);
+    const bool closedWithOk = dialog.run() == QDialog::Accepted;
+    platform::Transcript::instance().recordDialog(dialog.caption(), platform::textFromCaller(fileName),
+                                                  closedWithOk ? QStringLiteral("OK")
+                                                               : platform::Transcript::cancelAnswer());
 }
