@@ -191,8 +191,9 @@ void gksSegment::DrawWithin(gks::DrawingPass& pass, const gks::PixelBox& area, b
 // What a search finds lies scattered over a store of up to millions of
 // objects, each entry and record a cache miss of its own. Read in loops
 // whose loads wait on nothing, the misses overlap; met one by one as each
-// object draws, they come one after another. (Prefetch instructions in
-// place of the loads, measured at ten million objects, gained half as much.)
+// object draws, they come one after another. (Prefetch instructions for the
+// records in place of their loads, measured at ten million objects, gained
+// less.)
 void gksSegment::FetchFound()
 {
     m_foundEntries.clear();
