@@ -101,6 +101,9 @@ void BM_EkapiUpdateRepaint(benchmark::State& state)
         display.view.paint();
     }
     state.counters["bytes_per_object"] = display.bytesPerObject;
+    // The markers whose box meets the changed one, each redrawn: what a
+    // repaint cannot do without, growing with the density of the plot.
+    state.counters["redrawn"] = double(gks::State().segments[1].DrawnWithin());
 }
 
 void BM_EkapiFullPass(benchmark::State& state)

@@ -3,7 +3,8 @@
 // COUNT scattered points as markers or two-point lines, one object each
 // ("objects"), all in one primitive ("one") or not at all ("none", the
 // empty run), spread over SEGMENTS segments; then draw them once into a
-// full-HD framebuffer. Prints the recording and drawing times.
+// full-HD framebuffer. Prints the recording and drawing times, and the
+// processor time the drawing took on all its threads.
 //
 //   ekapi_scatter_run markers|lines objects|one|none COUNT [SEGMENTS]
 #include "bench/FullHdView.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -107,7 +109,12 @@ int main(int argc, char** argv)
     }
     const double recordSeconds = secondsSince(recordStart);
     const auto drawStart = std::chrono::steady_clock::now();
+    const std::clock_t drawCpuStart = std::clock();
     view.paint();
-    std::printf("record %.3f s, draw %.3f s\n", recordSeconds, secondsSince(drawStart));
+    const double drawSeconds = secondsSince(drawStart);
+    // The processor time of all threads, which a loaded machine does not
+    // stretch as it stretches the wall time.
+    const double drawCpuSeconds = double(std::clock() - drawCpuStart) / CLOCKS_PER_SEC;
+    std::printf("record %.3f s, draw %.3f s (processor %.3f s)\n", recordSeconds, drawSeconds, drawCpuSeconds);
     return 0;
 }

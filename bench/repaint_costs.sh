@@ -12,5 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 "$build/bench/ekapi_repaint_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_counters_tabular=true
 echo
-echo "10M marker objects over 100 segments, recorded and drawn once:"
-/usr/bin/time -f "peak memory %M kB, wall %e s" "$build/bench/ekapi_scatter_run" markers objects 10000000 100
+echo "10M marker objects over 100 segments, recorded and drawn once (goal: the pass at most 1.5 s on 2 cores, peak under 450 MB):"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+/usr/bin/time -v -o "$log" "$build/bench/ekapi_scatter_run" markers objects 10000000 100
+awk -F': ' '/Maximum resident set size/ { printf "peak memory %d kB (%.1f MB)\n", $2, $2 * 1.024 / 1000 }
+  /Elapsed \(wall clock\)/ { print "whole run, wall " $2 }' "$log"

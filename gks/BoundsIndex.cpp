@@ -15,15 +15,15 @@ int halfSide(const PixelBox& box)
 
 bool BoundsIndex::Small(const PixelBox& box) const
 {
-    return box.right - box.left <= kCell && box.bottom - box.top <= kCell;
+    return box.right - box.left <= kLargest && box.bottom - box.top <= kLargest;
 }
 
 int BoundsIndex::CellOf(const PixelBox& box) const
 {
     const int x = (box.left + box.right) / 2 - m_area.left;
     const int y = (box.top + box.bottom) / 2 - m_area.top;
-    const int column = std::clamp(x / kCell, 0, m_columns - 1);
-    const int row = std::clamp(y / kCell, 0, m_rows - 1);
+    const int column = std::clamp(x >> m_cellShift, 0, m_columns - 1);
+    const int row = std::clamp(y >> m_cellShift, 0, m_rows - 1);
     return row * m_columns + column;
 }
 
@@ -46,8 +46,16 @@ void BoundsIndex::Clear()
 void BoundsIndex::Build(std::span<const PixelBox> boxes, const PixelBox& area)
 {
     m_area = area;
-    m_columns = std::max(1, (area.right - area.left + kCell - 1) / kCell);
-    m_rows = std::max(1, (area.bottom - area.top + kCell - 1) / kCell);
+    const auto cellsAcross = [](int pixels, int shift) { return std::max(1, (pixels + (1 << shift) - 1) >> shift); };
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    // At most a cell for every four objects.
+    m_cellShift = kLeastCellShift;
+    while (m_cellShift < kMostCellShift
+           && std::size_t(cellsAcross(width, m_cellShift)) * std::size_t(cellsAcross(height, m_cellShift))
+               > boxes.size() / 4)
+        ++m_cellShift;
+    m_columns = cellsAcross(width, m_cellShift);
+    m_rows = cellsAcross(height, m_cellShift);
     m_reach = 0;
     m_large.clear();
     m_moved.clear();
@@ -83,8 +91,8 @@ void BoundsIndex::Find(const PixelBox& area, std::span<const PixelBox> boxes, st
             handles.push_back(int(handle));
     };
     if (m_columns > 0 && !m_handles.empty()) {
-        const auto cellIndex = [](int v, int origin, int count) {
-            return std::clamp((v - origin) / kCell, 0, count - 1);
+        const auto cellIndex = [this](int v, int origin, int count) {
+            return std::clamp((v - origin) >> m_cellShift, 0, count - 1);
         };
         const int left = cellIndex(std::max(area.left - m_reach, int(m_area.left)), m_area.left, m_columns);
         const int right = cellIndex(std::max(area.right + m_reach, int(m_area.left)), m_area.left, m_columns);

@@ -40,8 +40,9 @@ int ekpolymarker(const int* n, const float* xs, const float* ys)
     gks::RequirePoints(*n, "ekpolymarker");
     const gks::Attributes& a = State().attributes;
     gksSegment& segment = State().CurrentSegment();
-    const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
-    return segment.Add(gksMarker::Record{points, *n, a.markerColour, a.markerSize, a.markerType});
+    const gks::WorldPoint one { xs[0], ys[0] };
+    const gks::WorldPoint* points = *n == 1 ? &one : segment.KeepPoints(xs, ys, *n);
+    return segment.Add(gksMarker::Record::Of(points, *n, a.markerColour, a.markerSize, a.markerType));
 }
 
 int ekpolygon(const int* n, const float* xs, const float* ys, const int* edge)

@@ -13,13 +13,32 @@ public:
     struct Record {
         static constexpr int kType = gks::kMarker;
 
-        const gks::WorldPoint* points;
+        // A marker of one point, each point of a scatter plot, keeps it
+        // here rather than in the segment's arena: eight bytes fewer an
+        // object, where objects come by the ten million.
+        union Points {
+            const gks::WorldPoint* many;
+            gks::WorldPoint one;
+        };
+        Points where;
         int count;
         int colour;
         float size;
         char character;
 
-        std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
+        // One point is copied into the record; more are read where
+        // `points` lies, in the segment's arena, as long as the record is.
+        static Record Of(const gks::WorldPoint* points, int count, int colour, float size, char character)
+        {
+            Record record { { .many = points }, count, colour, size, character };
+            if (count == 1)
+                record.where.one = points[0];
+            return record;
+        }
+        std::span<const gks::WorldPoint> worldPoints() const
+        {
+            return count == 1 ? std::span(&where.one, 1) : std::span(where.many, std::size_t(count));
+        }
         void SetMarker(float markerSize, int markerColour);
         // Both answer the box the markers cover; Measure draws nothing.
         gks::PixelBox Draw(gks::DrawingPass& pass) const;

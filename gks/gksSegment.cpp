@@ -167,12 +167,14 @@ void gksSegment::DrawWithin(gks::DrawingPass& pass, const gks::PixelBox& area, b
     m_index.Find(area, m_boxes, m_found);
     if (m_found.empty())
         return;
+    FetchFound();
     BeginMapping(pass);
     std::size_t next = 0;
     std::optional<bool> letters;
-    for (const int handle : m_found) {
+    for (std::size_t i = 0; i < m_found.size(); ++i) {
+        const int handle = m_found[i];
         ApplyMappingsBefore(handle, next, pass);
-        const Entry entry = m_entries[std::size_t(handle - 1)];
+        const Entry entry = m_foundEntries[i];
         if (entry.kind != gks::kMarker)
             pass.markers.Flush(pass.dc);
         const bool lettersBeforeThis = lettersBefore || (m_firstLettered != 0 && handle > m_firstLettered);
@@ -184,6 +186,36 @@ void gksSegment::DrawWithin(gks::DrawingPass& pass, const gks::PixelBox& area, b
         DrawEntry(entry, pass);
     }
     pass.markers.Flush(pass.dc);
+}
+
+// What a search finds lies scattered over a store of up to millions of
+// objects, each entry and record a cache miss of its own. Read in loops
+// whose loads wait on nothing, the misses overlap; met one by one as each
+// object draws, they come one after another. (Prefetch instructions for the
+// records in place of their loads, measured at ten million objects, gained
+// less.)
+void gksSegment::FetchFound()
+{
+    m_foundEntries.clear();
+    for (const int handle : m_found)
+        m_foundEntries.push_back(m_entries[std::size_t(handle - 1)]);
+    unsigned char touched = 0;
+    for (const Entry entry : m_foundEntries)
+        touched |= *static_cast<const unsigned char*>(RecordOf(entry));
+    m_touched = touched;
+}
+
+const void* gksSegment::RecordOf(Entry entry) const
+{
+    switch (entry.kind) {
+    case gks::kLine: return &records<gksLine::Record>()[entry.index];
+    case gks::kPolygon: return &records<gksPolygon::Record>()[entry.index];
+    case gks::kText: return &records<gksText::Record>()[entry.index];
+    case gks::kMarker: return &records<gksMarker::Record>()[entry.index];
+    case gks::kViewport: return &records<gksViewport::Record>()[entry.index];
+    case gks::kWindow: return &records<gksWindow::Record>()[entry.index];
+    default: return nullptr;
+    }
 }
 
 gks::PixelBox gksSegment::DrawEntry(Entry entry, gks::DrawingPass& pass)

@@ -102,6 +102,8 @@ public:
     // Too many updates to redraw one by one: the next pass is better full.
     bool Crowded() const { return m_updatesOverflowed || m_index.Crowded(); }
     bool HasUpdates() const { return !m_updated.empty(); }
+    // How many objects the last DrawWithin drew, for the benchmarks.
+    std::size_t DrawnWithin() const { return m_found.size(); }
 
     int size() const { return int(m_entries.size()); }
     // The boxes and the index of them, for the benchmarks' count of bytes.
@@ -133,6 +135,9 @@ private:
     const Entry* EntryAt(int handle) const;
     gks::PixelBox DrawEntry(Entry entry, gks::DrawingPass& pass);
     gks::PixelBox MeasureEntry(Entry entry, gks::DrawingPass& pass);
+    // Brings the entries and records of the objects found into the cache.
+    void FetchFound();
+    const void* RecordOf(Entry entry) const;
     // Takes the mapping the segment starts with; then ApplyMappingsBefore
     // applies, in order, each window and viewport recorded before
     // `handle` not yet applied (`next` counts them), as a full pass would.
@@ -163,6 +168,9 @@ private:
     bool m_updatesOverflowed = false;
     // Room for the handles a search finds.
     std::vector<int> m_found;
+    // Their entries, and a byte of their records, read ahead of drawing.
+    std::vector<Entry> m_foundEntries;
+    unsigned char m_touched = 0;
 };
 
 template <typename Record>

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -379,9 +381,19 @@ DeviceContext::DeviceContext(std::unique_ptr<QImage> image)
 
 DeviceContext::~DeviceContext() = default;
 
+namespace {
+// EKAPI_BANDS=off draws every full pass in one thread: a diagnostic switch
+// to hold a picture drawn in bands against the one thread's. Read once, as
+// the library loads, so that no pass of a run draws otherwise than another.
+const bool g_bandsOff = [] {
+    const char* setting = std::getenv("EKAPI_BANDS");
+    return setting && std::string_view(setting) == "off";
+}();
+} // namespace
+
 int DeviceContext::bandCount()
 {
-    return std::max(2, QThread::idealThreadCount());
+    return g_bandsOff ? 0 : std::max(2, QThread::idealThreadCount());
 }
 
 std::vector<std::unique_ptr<DeviceContext>> DeviceContext::bandContexts(int count)

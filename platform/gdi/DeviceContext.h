@@ -131,7 +131,8 @@ public:
     // to its band, so that as many threads can draw the bands at once
     // while this context draws nothing. Empty unless it draws on an image.
     std::vector<std::unique_ptr<DeviceContext>> bandContexts(int count);
-    // A band for each core the machine has, and at least two.
+    // A band for each core the machine has, and at least two; none (draw in
+    // one thread) when the environment says EKAPI_BANDS=off.
     static int bandCount();
 
     // The size in the context's pixels.

@@ -262,6 +262,27 @@ const std::vector<Case>& cases()
               return h;
           },
           [](const std::vector<int>& h) { updateMarker(h[0], 0.07f, 8); } },
+        { "a dense crowd of one-point markers, in cells smaller than a marker",
+          [] {
+              // Enough objects for the finest grid: cells of 4 pixels under
+              // markers some 16 wide.
+              std::vector<int> h;
+              setFloat(eksetmarkersize, 0.02f);
+              unsigned seed = 1;
+              const auto next = [&seed](float range) {
+                  seed = seed * 1664525u + 1013904223u;
+                  return float(seed >> 8) / float(1u << 24) * range;
+              };
+              for (int i = 0; i < 80'000; ++i) {
+                  setInt(eksetmarkercolour, 5 + (i / 7) % 5);
+                  if (i == 40'000)
+                      h.push_back(markers({ 4500 }, { 4000 }));
+                  else
+                      markers({ next(10000) }, { next(7500) });
+              }
+              return h;
+          },
+          [](const std::vector<int>& h) { updateMarker(h[0], 0.035f, 6); } },
         { "objects beyond the view's edges",
           [] {
               std::vector<int> h;
