@@ -1,0 +1,137 @@
+// Rasterising, keeping and blending marker sprites; see MarkerSprites.h.
+#include "platform/gdi/MarkerSprites.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <tuple>
+
+namespace platform::gdi {
+
+namespace {
+
+// x * a / 255 for each 8-bit channel of x, rounded as the painter rounds.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// A premultiplied pixel over another: the painter's blend of a glyph pixel.
+inline void blendPixel(quint32& below, quint32 ink)
+{
+    const quint32 alpha = ink >> 24;
+    if (alpha == 255)
+        below = ink;
+    else if (ink != 0)
+        below = ink + byteMul(below, 255 - alpha);
+}
+
+// The smallest rectangle of `canvas` holding every pixel with ink.
+QRect inkOf(const QImage& canvas)
+{
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (row[x] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+SpriteTarget::SpriteTarget(QImage& image, const QRect& clip)
+    // The painter drawing on the image writes to these very pixels: its
+    // buffer is not to be detached, which bits() might do.
+    : m_bits(reinterpret_cast<quint32*>(const_cast<uchar*>(std::as_const(image).constBits())))
+    , m_stride(image.bytesPerLine() / qsizetype(sizeof(quint32)))
+    , m_clip(clip.intersected(image.rect()))
+{
+}
+
+bool SpriteTarget::takes(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+void SpriteTarget::blendAtEach(const Sprite& sprite, std::span<const DevicePoint> points, int ratio)
+{
+    if (m_clip.isEmpty())
+        return;
+    for (const DevicePoint& p : points)
+        blendAt(sprite, p.x * ratio, p.y * ratio);
+}
+
+void SpriteTarget::blendAt(const Sprite& sprite, int x, int y)
+{
+    const QRect ink(x + sprite.offset.x(), y + sprite.offset.y(), sprite.width, sprite.height);
+    const QRect shown = ink.intersected(m_clip);
+    if (shown.isEmpty())
+        return;
+    const int columns = shown.width();
+    const quint32* from =
+        sprite.pixels.data() + std::ptrdiff_t(shown.top() - ink.top()) * sprite.width + (shown.left() - ink.left());
+    quint32* to = m_bits + std::ptrdiff_t(shown.top()) * m_stride + shown.left();
+    for (int row = shown.top(); row <= shown.bottom(); ++row) {
+        for (int i = 0; i < columns; ++i)
+            blendPixel(to[i], from[i]);
+        from += sprite.width;
+        to += m_stride;
+    }
+}
+
+bool MarkerSprites::Entry::matches(const Look& look, std::string_view otherText, int otherRatio) const
+{
+    const LogicalFont& f = look.font;
+    return text == otherText && colour == look.colour && align == look.align && ratio == otherRatio
+        && std::tie(font.height, font.width, font.weight, font.italic, font.charset, font.faceName)
+        == std::tie(f.height, f.width, f.weight, f.italic, f.charset, f.faceName);
+}
+
+const Sprite* MarkerSprites::spriteFor(const Look& look, std::string_view text, int ratio, const Bounds& bounds,
+                                       const Rasterise& rasterise)
+{
+    auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.matches(look, text, ratio); });
+    if (found == m_entries.end()) {
+        if (m_entries.size() >= kMostSprites)
+            m_entries.pop_back();
+        m_entries.push_front(Entry { look.font, std::string(text), look.align, look.colour, ratio,
+                                     rasterised(ratio, bounds(), rasterise) });
+        found = m_entries.begin();
+    } else if (found != m_entries.begin()) {
+        m_entries.splice(m_entries.begin(), m_entries, found);
+    }
+    return found->sprite ? &*found->sprite : nullptr;
+}
+
+std::optional<Sprite> MarkerSprites::rasterised(int ratio, const QRect& bounds, const Rasterise& rasterise)
+{
+    const QSize size = bounds.size() * ratio;
+    if (bounds.isEmpty() || size.width() * size.height() > kMostPixels)
+        return std::nullopt;
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(0);
+    rasterise(canvas, -bounds.topLeft());
+    const QRect ink = inkOf(canvas);
+    Sprite sprite { bounds.topLeft() * ratio + ink.topLeft(), ink.width(), ink.height(), {} };
+    sprite.pixels.reserve(std::size_t(ink.width()) * std::size_t(ink.height()));
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(canvas.constScanLine(y)) + ink.left();
+        sprite.pixels.insert(sprite.pixels.end(), row, row + ink.width());
+    }
+    return sprite;
+}
+
+} // namespace platform::gdi
