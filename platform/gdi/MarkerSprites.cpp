@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <tuple>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::gdi {
 
 namespace {
@@ -28,6 +32,34 @@ inline void blendPixel(quint32& below, quint32 ink)
         below = ink;
     else if (ink != 0)
         below = ink + byteMul(below, 255 - alpha);
+}
+
+// A row of premultiplied pixels over another, four at a time where the
+// processor allows: the same arithmetic, rounded alike, for every pixel
+// (where a pixel's ink is opaque it adds nothing of what is below, and
+// where it has none it keeps what is below).
+inline void blendRow(quint32* below, const quint32* ink, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i lowBytes = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i ones = _mm_set1_epi32(-1);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i));
+        // 255 - alpha in both 16-bit halves of each pixel.
+        __m128i rest = _mm_srli_epi32(_mm_xor_si128(s, ones), 24);
+        rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, lowBytes), rest);
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), rest);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_andnot_si128(lowBytes, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + i), _mm_add_epi32(s, _mm_or_si128(rb, ag)));
+    }
+#endif
+    for (; i < count; ++i)
+        blendPixel(below[i], ink[i]);
 }
 
 // The smallest rectangle of `canvas` holding every pixel with ink.
@@ -83,8 +115,7 @@ void SpriteTarget::blendAt(const Sprite& sprite, int x, int y)
         sprite.pixels.data() + std::ptrdiff_t(shown.top() - ink.top()) * sprite.width + (shown.left() - ink.left());
     quint32* to = m_bits + std::ptrdiff_t(shown.top()) * m_stride + shown.left();
     for (int row = shown.top(); row <= shown.bottom(); ++row) {
-        for (int i = 0; i < columns; ++i)
-            blendPixel(to[i], from[i]);
+        blendRow(to, from, columns);
         from += sprite.width;
         to += m_stride;
     }
@@ -125,11 +156,15 @@ std::optional<Sprite> MarkerSprites::rasterised(int ratio, const QRect& bounds, 
     canvas.fill(0);
     rasterise(canvas, -bounds.topLeft());
     const QRect ink = inkOf(canvas);
-    Sprite sprite { bounds.topLeft() * ratio + ink.topLeft(), ink.width(), ink.height(), {} };
-    sprite.pixels.reserve(std::size_t(ink.width()) * std::size_t(ink.height()));
+    // Rows of whole groups of four: the padding has no ink, which keeps
+    // what is below as it is, and the blend need not stop short of it.
+    const int width = (ink.width() + 3) / 4 * 4;
+    Sprite sprite { bounds.topLeft() * ratio + ink.topLeft(), width, ink.height(), {} };
+    sprite.pixels.reserve(std::size_t(width) * std::size_t(ink.height()));
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
         const auto* row = reinterpret_cast<const quint32*>(canvas.constScanLine(y)) + ink.left();
         sprite.pixels.insert(sprite.pixels.end(), row, row + ink.width());
+        sprite.pixels.resize(sprite.pixels.size() + std::size_t(width - ink.width()), 0);
     }
     return sprite;
 }

@@ -50,6 +50,7 @@ struct ContextCase {
     int ratio;
     std::optional<DeviceRect> clip;
     std::optional<DeviceRect> limit; // a band's, or a changed area's
+    QImage::Format format = QImage::Format_RGB32;
 };
 
 // Over the image and a little beyond its edges, and some on or next to
@@ -68,20 +69,23 @@ std::vector<DevicePoint> scatteredPoints()
     return points;
 }
 
-// Not white and not one colour: every blend weight shows.
-QImage background(int ratio)
+// Not white and not one colour: every blend weight shows. With an alpha
+// channel, not opaque either.
+QImage background(int ratio, QImage::Format format)
 {
-    QImage image(120 * ratio, 80 * ratio, QImage::Format_RGB32);
+    QImage image(120 * ratio, 80 * ratio, format);
     image.setDevicePixelRatio(ratio);
+    const bool opaque = format == QImage::Format_RGB32;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 7) & 255, (y * 11) & 255, (x * y) & 255));
+            image.setPixel(x, y,
+                           qPremultiply(qRgba((x * 7) & 255, (y * 11) & 255, (x * y) & 255, opaque ? 255 : x + y)));
     return image;
 }
 
 QImage drawnThroughContext(const ContextCase& c, const std::vector<DevicePoint>& points)
 {
-    QImage image = background(c.ratio);
+    QImage image = background(c.ratio, c.format);
     DeviceContext dc(image);
     dc.selectFont(DeviceContext::createFont(c.font));
     dc.setTextAlign(c.align);
@@ -189,6 +193,15 @@ TEST(MarkerSprites, BlendWhatTheGlyphsDraw)
           {} },
         { "ratio 2, clip and band", kSymbols19, "u", kMarkerAlign, rgbColour(200, 100, 0), 2,
           DeviceRect { 13, 7, 101, 70 }, DeviceRect { 0, 21, 120, 40 } },
+        { "translucent premultiplied image",
+          kSymbols19,
+          "l",
+          kMarkerAlign,
+          rgbColour(40, 90, 250),
+          1,
+          {},
+          {},
+          QImage::Format_ARGB32_Premultiplied },
     };
     const std::vector<DevicePoint> points = scatteredPoints();
     for (const ContextCase& c : cases) {
@@ -197,7 +210,7 @@ TEST(MarkerSprites, BlendWhatTheGlyphsDraw)
         const QImage drawn = drawnThroughContext(c, points);
         EXPECT_EQ(largestDifference(blended, drawn), 0) << c.what;
         if (!c.clip || c.clip->right > c.clip->left)
-            EXPECT_NE(drawn, background(c.ratio)) << c.what << ": nothing drawn";
+            EXPECT_NE(drawn, background(c.ratio, c.format)) << c.what << ": nothing drawn";
     }
 }
 
