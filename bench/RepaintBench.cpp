@@ -202,7 +202,14 @@ BENCHMARK(BM_EkapiUpdateRepaint)
     ->Arg(10'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneUpdateRepaint)->ArgName("n")->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EkapiFullPass)->ArgName("n")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The pass draws in a thread per band: its CPU column counts every thread's
+// time, the work the pass costs whatever else the machine runs.
+BENCHMARK(BM_EkapiFullPass)
+    ->ArgName("n")
+    ->Arg(1'000'000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawGlyphRun)->ArgName("n")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
