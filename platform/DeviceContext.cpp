@@ -374,15 +374,19 @@ struct DeviceContext::Impl {
             && painter.worldTransform().type() == QTransform::TxNone;
     }
 
-    // What the painter may draw on, in the image's own pixels.
+    // What the painter may draw on, in the image's own pixels: the image,
+    // cut to the clip and the limit.
     QRect deviceClip() const
     {
-        QRect area(QPoint(0, 0), size);
+        const auto inDevicePixels = [&](const QRect& area) {
+            return QRect(area.topLeft() * ratio, area.size() * ratio);
+        };
+        QRect area = image->rect();
         if (clip)
-            area = area.intersected(*clip);
+            area = area.intersected(inDevicePixels(*clip));
         if (limit)
-            area = area.intersected(*limit);
-        return QRect(area.topLeft() * ratio, area.size() * ratio);
+            area = area.intersected(inDevicePixels(*limit));
+        return area;
     }
 
     // Every pixel textOut(x, y, text) would touch now, with a pixel to

@@ -70,10 +70,12 @@ std::vector<DevicePoint> scatteredPoints()
 }
 
 // Not white and not one colour: every blend weight shows. With an alpha
-// channel, not opaque either.
+// channel, not opaque either. At a ratio above 1 the image has a column and
+// a row of device pixels beyond its last whole pixel, which the painter
+// draws on all the same.
 QImage background(int ratio, QImage::Format format)
 {
-    QImage image(120 * ratio, 80 * ratio, format);
+    QImage image(120 * ratio + ratio - 1, 80 * ratio + ratio - 1, format);
     image.setDevicePixelRatio(ratio);
     const bool opaque = format == QImage::Format_RGB32;
     for (int y = 0; y < image.height(); ++y)
