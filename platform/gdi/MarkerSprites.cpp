@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -100,8 +101,16 @@ void SpriteTarget::blendAtEach(const Sprite& sprite, std::span<const DevicePoint
 {
     if (m_clip.isEmpty())
         return;
-    for (const DevicePoint& p : points)
-        blendAt(sprite, p.x * ratio, p.y * ratio);
+    // A sprite is smaller than this: a point further out shows nothing, and
+    // its place would overflow the sums below.
+    constexpr std::int64_t kFar = 1 << 20;
+    for (const DevicePoint& p : points) {
+        const std::int64_t x = std::int64_t(p.x) * ratio, y = std::int64_t(p.y) * ratio;
+        if (x < m_clip.left() - kFar || x > m_clip.right() + kFar || y < m_clip.top() - kFar
+            || y > m_clip.bottom() + kFar)
+            continue;
+        blendAt(sprite, int(x), int(y));
+    }
 }
 
 void SpriteTarget::blendAt(const Sprite& sprite, int x, int y)
