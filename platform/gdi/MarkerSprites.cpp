@@ -115,16 +115,17 @@ void SpriteTarget::blendAtEach(const Sprite& sprite, std::span<const DevicePoint
 
 void SpriteTarget::blendAt(const Sprite& sprite, int x, int y)
 {
-    const QRect ink(x + sprite.offset.x(), y + sprite.offset.y(), sprite.width, sprite.height);
-    const QRect shown = ink.intersected(m_clip);
-    if (shown.isEmpty())
+    // The ink's edges, and those of the part shown, the right and bottom
+    // ones past the last pixel.
+    const int inkLeft = x + sprite.offset.x(), inkTop = y + sprite.offset.y();
+    const int left = std::max(inkLeft, m_clip.left()), right = std::min(inkLeft + sprite.width, m_clip.right() + 1);
+    const int top = std::max(inkTop, m_clip.top()), bottom = std::min(inkTop + sprite.height, m_clip.bottom() + 1);
+    if (left >= right || top >= bottom)
         return;
-    const int columns = shown.width();
-    const quint32* from =
-        sprite.pixels.data() + std::ptrdiff_t(shown.top() - ink.top()) * sprite.width + (shown.left() - ink.left());
-    quint32* to = m_bits + std::ptrdiff_t(shown.top()) * m_stride + shown.left();
-    for (int row = shown.top(); row <= shown.bottom(); ++row) {
-        blendRow(to, from, columns);
+    const quint32* from = sprite.pixels.data() + std::ptrdiff_t(top - inkTop) * sprite.width + (left - inkLeft);
+    quint32* to = m_bits + std::ptrdiff_t(top) * m_stride + left;
+    for (int row = top; row < bottom; ++row) {
+        blendRow(to, from, right - left);
         from += sprite.width;
         to += m_stride;
     }
