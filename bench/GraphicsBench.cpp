@@ -72,7 +72,7 @@ void BM_PolylinePass(benchmark::State& state)
     const Points points = polylinePoints(state.range(0) != 0);
     recordPolyline(points);
     for (auto _ : state)
-        view.paint();
+        view.paintWhole();
     state.SetItemsProcessed(state.iterations() * std::int64_t(points.xs.size()));
 }
 
@@ -110,7 +110,7 @@ void BM_MarkerPass(benchmark::State& state)
     eksetmarkersize(&size);
     ekpolymarker(&n, xs.data(), ys.data());
     for (auto _ : state)
-        view.paint();
+        view.paintWhole();
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -129,7 +129,7 @@ void BM_TextPass(benchmark::State& state)
         ektext(&x, &y, "Text 1234");
     }
     for (auto _ : state)
-        view.paint();
+        view.paintWhole();
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["fonts_per_pass"] = gks::State().caches.counts().fonts;
 }
@@ -249,7 +249,7 @@ void BM_ScatterMarkerPass(benchmark::State& state)
     else
         ekpolymarker(&n, points.xs.data(), points.ys.data());
     for (auto _ : state)
-        view.paint();
+        view.paintWhole();
     gks::State().segments.ClearAllSegments();
     state.counters["per_marker"] = benchmark::Counter(
         double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -106,11 +106,15 @@ void BM_EkapiUpdateRepaint(benchmark::State& state)
     state.counters["redrawn"] = double(gks::State().segments[1].DrawnWithin());
 }
 
+// With the markers blended from sprites (sprites:1), and with the glyph
+// runs they replace (sprites:0).
 void BM_EkapiFullPass(benchmark::State& state)
 {
     MarkerDisplay display(state.range(0));
+    platform::gdi::DeviceContext::useMarkerSprites(state.range(1) != 0);
     for (auto _ : state)
         display.view.paintWhole();
+    platform::gdi::DeviceContext::useMarkerSprites(true);
     state.counters["bytes_per_object"] = display.bytesPerObject;
 }
 
@@ -205,7 +209,14 @@ BENCHMARK(BM_EkapiUpdateRepaint)
     ->Arg(10'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneUpdateRepaint)->ArgName("n")->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EkapiFullPass)->ArgName("n")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The pass draws in a thread per band: its CPU column counts every thread's
+// time, the work the pass costs whatever else the machine runs.
+BENCHMARK(BM_EkapiFullPass)
+    ->ArgsProduct({ { 1'000'000 }, { 1, 0 } })
+    ->ArgNames({ "n", "sprites" })
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawGlyphRun)->ArgName("n")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -217,7 +228,9 @@ int main(int argc, char** argv)
                             "BM_SceneUpdateRepaint/n:100000");
         reporter.printRatio("update + repaint, EkAPI / QGraphicsView, n 1M", "BM_EkapiUpdateRepaint/n:1000000",
                             "BM_SceneUpdateRepaint/n:1000000");
-        reporter.printRatio("full pass of 1M marker objects / raw glyph run", "BM_EkapiFullPass/n:1000000",
+        reporter.printRatio("full pass of 1M marker objects / raw glyph run", "BM_EkapiFullPass/n:1000000/sprites:1",
+                            "BM_RawGlyphRun/n:1000000");
+        reporter.printRatio("the same pass drawing glyph runs / raw glyph run", "BM_EkapiFullPass/n:1000000/sprites:0",
                             "BM_RawGlyphRun/n:1000000");
     });
 }

@@ -78,7 +78,9 @@ bool g_drawInBands = true;
 
 // Each band draws with its own context, mapping, caches and pass, reading
 // the segments only; the first keeps every object's box in its segment.
-void DrawBand(DeviceContext& band, std::size_t index, GraphicsState& state, const PixelBox& view, const PixelBox& area)
+// Answers what its caches made.
+CacheCounts DrawBand(DeviceContext& band, std::size_t index, GraphicsState& state, const PixelBox& view,
+                     const PixelBox& area)
 {
     Transformation mapping = state.mapping;
     ResourceCache cache(mapping, state.fonts);
@@ -92,6 +94,7 @@ void DrawBand(DeviceContext& band, std::size_t index, GraphicsState& state, cons
     for (gksSegment& segment : state.segments)
         segment.Draw(pass);
     cache.EndPass(band);
+    return cache.counts();
 }
 
 void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
@@ -114,9 +117,10 @@ void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
     // failure until every band is done: only this thread may end the
     // program, and not while other threads still draw.
     std::vector<std::exception_ptr> failures(bands.size());
+    std::vector<CacheCounts> made(bands.size());
     const auto drawBand = [&](std::size_t i) {
         try {
-            DrawBand(*bands[i], i, state, view, bandArea(i));
+            made[i] = DrawBand(*bands[i], i, state, view, bandArea(i));
         } catch (...) {
             failures[i] = std::current_exception();
         }
@@ -130,6 +134,8 @@ void DrawSegmentsInBands(DeviceContext& dc, GraphicsState& state)
     for (const std::exception_ptr& failure : failures)
         if (failure)
             binding::endWithDeferredFatal(failure);
+    for (const CacheCounts& counts : made)
+        state.caches.AddCounts(counts);
     for (gksSegment& segment : state.segments)
         segment.IndexBoxes(view);
 }

@@ -187,6 +187,13 @@ void ResourceCache::EndPass(DeviceContext& dc)
         selectInto(dc, m_brush.saved);
 }
 
+void ResourceCache::AddCounts(const CacheCounts& band)
+{
+    m_counts.pens += band.pens;
+    m_counts.brushes += band.brushes;
+    m_counts.fonts += band.fonts;
+}
+
 void ResourceCache::Release()
 {
     m_pen.forget();

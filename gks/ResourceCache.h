@@ -19,7 +19,8 @@ class Transformation;
 enum class FontScale { X, Y };
 
 // How many platform objects the caches have made since the pass began; shows
-// that a run of equal requests made one.
+// that a run of equal requests made one. A pass in bands counts what every
+// band's caches made.
 struct CacheCounts {
     int pens = 0;
     int brushes = 0;
@@ -56,6 +57,8 @@ public:
     void Release();
 
     const CacheCounts& counts() const { return m_counts; }
+    // Adds what the caches of a band of the same pass made.
+    void AddCounts(const CacheCounts& band);
 
 private:
     template <typename Key, typename Object>

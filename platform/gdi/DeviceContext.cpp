@@ -3,13 +3,14 @@
 // polygons and fills, painted or inverted; pixels set and read; the device
 // pixel ratio and the page's scale. Two jobs with state of their own live
 // beside it: flipping a band's pixels (PixelInversion) and text
-// (TextShaping).
+// (TextShaping, and the markers' sprites: MarkerSprites).
 #include "platform/gdi/DeviceContext.h"
 
 #include "platform/gdi/FigureCopies.h"
 #include "platform/gdi/FontMapper.h"
 #include "platform/gdi/HatchFill.h"
 #include "platform/gdi/PixelInversion.h"
+#include "platform/gdi/MarkerSprites.h"
 #include "platform/gdi/TextShaping.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +73,9 @@ QList<qreal> dashPattern(int style)
     }
 }
 
+// Read by every band's thread as it draws.
+std::atomic<bool> g_markerSprites = true;
+
 QRect toQRect(const DeviceRect& rect)
 {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
@@ -114,6 +119,7 @@ struct DeviceContext::Impl {
     QPainter painter;
     std::optional<PixelInversion> inversion; // on an image only
     TextShaper text;
+    MarkerSprites sprites;
 
     PenRef pen = DeviceContext::createPen(PenStyle::Solid, 1, rgbColour(0, 0, 0));
     BrushRef brush = DeviceContext::createSolidBrush(rgbColour(255, 255, 255));
@@ -356,6 +362,55 @@ struct DeviceContext::Impl {
         if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
             return false;
         return !clip || clip->contains(x, y);
+    }
+
+    // Text drawn at many points may blend the sprite of its text instead
+    // (MarkerSprites.h) where that gives exactly the painter's pixels: into
+    // an image of 32-bit pixels, the cells transparent, through a painter
+    // that adds nothing of its own (no transform, opacity or other blend).
+    // The clip and the drawing limit are rectangles, which the blend keeps to.
+    bool blendsSprites() const
+    {
+        return g_markerSprites && image && SpriteTarget::takes(*image) && backgroundMode == BackgroundMode::Transparent
+            && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1
+            && painter.worldTransform().type() == QTransform::TxNone;
+    }
+
+    // What the painter may draw on, in the image's own pixels: the image,
+    // cut to the clip and the limit.
+    QRect deviceClip() const
+    {
+        const auto inDevicePixels = [&](const QRect& area) {
+            return QRect(area.topLeft() * ratio, area.size() * ratio);
+        };
+        QRect area = image->rect();
+        if (clip)
+            area = area.intersected(inDevicePixels(*clip));
+        if (limit)
+            area = area.intersected(inDevicePixels(*limit));
+        return area;
+    }
+
+    // Every pixel textOut(x, y, text) would touch now, with a pixel to
+    // spare for the edges that anti-aliasing and hinting blur.
+    QRect textArea(int x, int y, std::string_view text)
+    {
+        const QRectF bounds = this->text.bounds(textStyle(), x, y, text);
+        constexpr int kSpare = 2;
+        return QRect(QPoint(int(std::floor(bounds.left())) - kSpare, int(std::floor(bounds.top())) - kSpare),
+                     QPoint(int(std::ceil(bounds.right())) + kSpare - 1, int(std::ceil(bounds.bottom())) + kSpare - 1));
+    }
+
+    const Sprite* spriteFor(std::string_view shown)
+    {
+        const MarkerSprites::Look look { font->logical(), textAlign, colourOf(textColour).rgb() };
+        return sprites.spriteFor(
+            look, shown, ratio, [&] { return textArea(0, 0, shown); },
+            [&](QImage& canvas, QPoint at) {
+                QPainter onCanvas(&canvas);
+                onCanvas.setRenderHints(painter.renderHints());
+                text.draw(onCanvas, textStyle(), at.x(), at.y(), shown);
+            });
     }
 
     // The selection that text is drawn with.
@@ -657,10 +712,8 @@ DeviceRect DeviceContext::textBounds(int x, int y, std::string_view text)
     if (text.empty())
         return DeviceRect {};
     d->ensureFont();
-    const QRectF bounds = d->text.bounds(d->textStyle(), x, y, text);
-    constexpr int kSpare = 2;
-    return DeviceRect { int(std::floor(bounds.left())) - kSpare, int(std::floor(bounds.top())) - kSpare,
-                        int(std::ceil(bounds.right())) + kSpare, int(std::ceil(bounds.bottom())) + kSpare };
+    const QRect area = d->textArea(x, y, text);
+    return DeviceRect { area.left(), area.top(), area.right() + 1, area.bottom() + 1 };
 }
 
 void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::string_view text)
@@ -679,7 +732,18 @@ void DeviceContext::textOutAtEach(std::span<const DevicePoint> points, std::stri
             places, [&](QPointF at) { d->text.draw(d->painter, d->textStyle(), int(at.x()), int(at.y()), text); });
         return;
     }
+    if (d->blendsSprites()) {
+        if (const Sprite* sprite = d->spriteFor(text)) {
+            SpriteTarget(*d->image, d->deviceClip()).blendAtEach(*sprite, points, d->ratio);
+            return;
+        }
+    }
     d->text.drawAtEach(d->painter, d->textStyle(), points, text);
+}
+
+void DeviceContext::useMarkerSprites(bool on)
+{
+    g_markerSprites = on;
 }
 
 void DeviceContext::invertUncovered(DevicePoint from, DevicePoint to, PixelMask& covered)

@@ -96,6 +96,10 @@ public:
     // text of its own. A device that places copies itself (FigureCopies:
     // SVG) gets the text drawn once.
     void textOutAtEach(std::span<const DevicePoint> points, std::string_view text);
+    // On an image, textOutAtEach blends a sprite of the text, rasterised
+    // once (gdi/MarkerSprites.h), where that gives the glyph run's pixels.
+    // Off, every context draws the glyphs: the pixels the sprites must equal.
+    static void useMarkerSprites(bool on);
     // A rectangle holding every pixel textOut(x, y, text) would touch now:
     // the character cells and the glyphs' ink, with a pixel to spare for
     // the edges that anti-aliasing and hinting blur.

@@ -125,4 +125,17 @@ TEST_F(ResourceCacheTest, TwoTextColoursInAPassShareOneFont)
     EXPECT_EQ(cache().counts().fonts, 1);
 }
 
+TEST_F(ResourceCacheTest, APassInBandsCountsWhatEveryBandMade)
+{
+    gks::DrawInBands(true);
+    // Texts of one font from the top of the view to its bottom: every band
+    // draws some, with a font of its own.
+    for (float y = 100; y < kWorldHeight; y += 500) {
+        const float x = 100;
+        ektext(&x, &y, "A");
+    }
+    view.paintWhole();
+    EXPECT_EQ(cache().counts().fonts, platform::gdi::DeviceContext::bandCount());
+}
+
 } // namespace
