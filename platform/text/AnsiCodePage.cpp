@@ -1,6 +1,6 @@
 #include "platform/text/CodePages.h"
 
-namespace platform::gdi {
+namespace platform {
 
 // Windows-1252: Latin-1 except for 0x80..0x9F, which hold typographic
 // characters; the five codes it leaves unassigned stand for themselves.
@@ -23,4 +23,4 @@ const CodePage& ansiCodePage()
     return table;
 }
 
-} // namespace platform::gdi
+} // namespace platform

@@ -27,7 +27,7 @@ std::optional<QString> fromUtf8(std::string_view bytes)
 
 QString fromWindows1252(std::string_view bytes)
 {
-    const gdi::CodePage& codes = gdi::ansiCodePage();
+    const CodePage& codes = ansiCodePage();
     QString text;
     text.reserve(qsizetype(bytes.size()));
     for (unsigned char byte : bytes)
@@ -41,7 +41,7 @@ const QHash<char16_t, char>& windows1252Codes()
 {
     static const QHash<char16_t, char> codes = [] {
         QHash<char16_t, char> byCharacter;
-        const gdi::CodePage& page = gdi::ansiCodePage();
+        const CodePage& page = ansiCodePage();
         for (int code = 0; code < 256; ++code)
             byCharacter.insert(char16_t(page[size_t(code)]), char(code));
         return byCharacter;

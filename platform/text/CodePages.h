@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform::gdi {
+namespace platform {
 
 // 8-bit code pages as Unicode tables, indexed by code. User programs hand us
 // 8-bit text; which characters it stands for depends on the font it is drawn
@@ -14,4 +14,4 @@ const CodePage& ansiCodePage();
 const CodePage& wingdingsCodePage();
 const CodePage& symbolCodePage();
 
-} // namespace platform::gdi
+} // namespace platform

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+using namespace platform;
 using namespace platform::gdi;
 
 namespace {
