@@ -42,9 +42,9 @@ public:
     }
 
 private:
-    std::mt19937 m_random{7};
-    std::uniform_int_distribution<int> m_step{-4, 4};
-    QPoint m_at{kWidth / 2, kHeight / 2};
+    std::mt19937 m_random { 7 };
+    std::uniform_int_distribution<int> m_step { -4, 4 };
+    QPoint m_at { kWidth / 2, kHeight / 2 };
 };
 
 void BM_DigitiseMove(benchmark::State& state)
@@ -83,7 +83,7 @@ void BM_BoxBandMove(benchmark::State& state)
 void BM_FixedBoxOfAbsurdSizeMove(benchmark::State& state)
 {
     freshView();
-    const float size[2] = {state.range(0) ? 1e30f : 0.0f, 1e30f};
+    const float size[2] = { state.range(0) ? 1e30f : 0.0f, 1e30f };
     cursor::SetCursorMode(cursor::FixedBoxMode, size, 0, 1);
     cursor::CursorLButtonDown(kWidth / 2, kHeight / 2);
     bool far = false;

@@ -1,6 +1,6 @@
+#include "api/ekapi.h"
 #include "bench/FullHdView.h"
 #include "bench/RatioReporter.h"
-#include "api/ekapi.h"
 #include "gks/GraphicsState.h"
 
 #include <QImage>
@@ -217,9 +217,8 @@ void recordObjects(benchmark::State& state, std::size_t pointsPerObject, Record 
     }
     gks::State().segments.ClearAllSegments();
     state.counters["bytes_per_object"] = bytesPerObject;
-    state.counters["per_object"] = benchmark::Counter(double(state.range(0)),
-                                                      benchmark::Counter::kIsIterationInvariantRate
-                                                          | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RecordMarkerObjects(benchmark::State& state)
@@ -251,8 +250,8 @@ void BM_ScatterMarkerPass(benchmark::State& state)
     for (auto _ : state)
         view.paintWhole();
     gks::State().segments.ClearAllSegments();
-    state.counters["per_marker"] = benchmark::Counter(
-        double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_marker"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_PolylinePass)->Arg(1)->Arg(0)->ArgName("dense")->Unit(benchmark::kMillisecond);
@@ -261,16 +260,16 @@ BENCHMARK(BM_MarkerPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordPolyline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordMarkerObjects)
-    ->ArgsProduct({{1'000'000}, {1, 0}})
-    ->ArgNames({"n", "fresh_memory"})
+    ->ArgsProduct({ { 1'000'000 }, { 1, 0 } })
+    ->ArgNames({ "n", "fresh_memory" })
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordLineObjects)
-    ->ArgsProduct({{1'000'000}, {1, 0}})
-    ->ArgNames({"n", "fresh_memory"})
+    ->ArgsProduct({ { 1'000'000 }, { 1, 0 } })
+    ->ArgNames({ "n", "fresh_memory" })
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScatterMarkerPass)
-    ->ArgsProduct({{100'000, 1'000'000}, {1, 0}})
-    ->ArgNames({"n", "as_objects"})
+    ->ArgsProduct({ { 100'000, 1'000'000 }, { 1, 0 } })
+    ->ArgNames({ "n", "as_objects" })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,8 +5,8 @@
 // bytes each holds per object; and the full pass of a million marker
 // objects against raw QPainter drawing the same glyphs in one glyph run.
 // Ratios follow the table.
-#include "bench/RatioReporter.h"
 #include "api/ekapi.h"
+#include "bench/RatioReporter.h"
 #include "gks/GraphicsState.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FontMapper.h"

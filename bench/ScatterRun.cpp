@@ -7,16 +7,16 @@
 // processor time the drawing took on all its threads.
 //
 //   ekapi_scatter_run markers|lines objects|one|none COUNT [SEGMENTS]
-#include "bench/FullHdView.h"
 #include "api/ekapi.h"
+#include "bench/FullHdView.h"
 #include "gks/GraphicsState.h"
 
 #include <QApplication>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>

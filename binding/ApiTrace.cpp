@@ -1,9 +1,9 @@
 #include "binding/ApiTrace.h"
 
-#include "platform/text/CallerText.h"
-#include "platform/diagnostics/Logging.h"
-#include "platform/text/VisibleText.h"
 #include "platform/automation/Transcript.h"
+#include "platform/diagnostics/Logging.h"
+#include "platform/text/CallerText.h"
+#include "platform/text/VisibleText.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +14,11 @@
 #include <optional>
 #include <string_view>
 
-using platform::Transcript;
 using platform::callerBytes;
 using platform::cutText;
 using platform::decodeCallerBytes;
 using platform::lcApi;
+using platform::Transcript;
 
 namespace binding {
 
@@ -150,7 +150,7 @@ private:
     {
         const std::optional<int> count = elementCount(argument);
         const bool refusedLength = argument.type == Type::Text && argument.lengthFrom != TracedArgument::kNoArgument
-                                && !acceptedAt(argument.lengthFrom);
+            && !acceptedAt(argument.lengthFrom);
         if (!count || refusedLength)
             return QStringLiteral("[%1]").arg(kNotRead);
         const int shown = std::clamp(*count, 0, argument.type == Type::Bytes ? kShownBytes : kShownElements);

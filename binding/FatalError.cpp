@@ -1,14 +1,14 @@
 #include "binding/FatalError.h"
 
-#include "platform/diagnostics/CallStack.h"
-#include "platform/text/CallerText.h"
-#include "platform/diagnostics/ExitStatus.h"
-#include "platform/diagnostics/Logging.h"
-#include "platform/ui/MainWindow.h"
-#include "platform/text/VisibleText.h"
 #include "platform/automation/RunMode.h"
 #include "platform/automation/ScreenDetection.h"
 #include "platform/automation/Transcript.h"
+#include "platform/diagnostics/CallStack.h"
+#include "platform/diagnostics/ExitStatus.h"
+#include "platform/diagnostics/Logging.h"
+#include "platform/text/CallerText.h"
+#include "platform/text/VisibleText.h"
+#include "platform/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,16 +17,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-using platform::RunMode;
-using platform::Transcript;
-using platform::platformHasNoScreen;
-using platform::MainWindow;
 using platform::callersInUserProgram;
 using platform::currentCallStack;
 using platform::kExitFatalApiError;
 using platform::lcFatal;
+using platform::MainWindow;
+using platform::platformHasNoScreen;
+using platform::RunMode;
 using platform::shownText;
 using platform::textFromCaller;
+using platform::Transcript;
 
 namespace binding {
 

@@ -13,11 +13,11 @@ extern "C" {
 // writing that much would overwrite whatever follows the variable. The
 // message names the routine, both arguments and both lengths; api/ekapi_table.py
 // (room_message) documents the same words for the manual.
-[[noreturn]] void ekapi_fatal_room(const char* routine, const char* lengthName, const int* given,
-                                   const char* textName, const int* room)
+[[noreturn]] void ekapi_fatal_room(const char* routine, const char* lengthName, const int* given, const char* textName,
+                                   const int* room)
 {
     binding::fatalApiError(std::string(routine) + " - " + lengthName + " " + std::to_string(*given)
-                            + " is more than the " + std::to_string(*room) + " characters of " + textName);
+                           + " is more than the " + std::to_string(*room) + " characters of " + textName);
 }
 
 } // extern "C"
@@ -47,8 +47,8 @@ void* checkedElements(const char* routine, const char* countName, long long coun
     const std::optional<long long> size = wholeArraySize(*array);
     if (size && count > *size)
         binding::fatalApiError(std::string(routine) + " - " + countName + " is " + std::to_string(count)
-                                    + " but the array " + arrayName + " has " + std::to_string(*size) + " elements",
-                                { .value = binding::namedValue(countName, static_cast<int>(count)) });
+                                   + " but the array " + arrayName + " has " + std::to_string(*size) + " elements",
+                               { .value = binding::namedValue(countName, static_cast<int>(count)) });
     return array->base;
 }
 

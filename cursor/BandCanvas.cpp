@@ -30,7 +30,7 @@ DeviceRect boundsAround(const DevicePoint* points, std::size_t count)
 {
     if (count == 0)
         return {};
-    DeviceRect r{points[0].x, points[0].y, points[0].x, points[0].y};
+    DeviceRect r { points[0].x, points[0].y, points[0].x, points[0].y };
     for (std::size_t i = 1; i < count; ++i) {
         r.left = std::min(r.left, points[i].x);
         r.top = std::min(r.top, points[i].y);
@@ -39,7 +39,7 @@ DeviceRect boundsAround(const DevicePoint* points, std::size_t count)
     }
     // Widened without overflow at the ends of the int range.
     const auto widened = [](int v, int by) { return int(std::clamp<long long>((long long)v + by, INT_MIN, INT_MAX)); };
-    return DeviceRect{widened(r.left, -1), widened(r.top, -1), widened(r.right, 2), widened(r.bottom, 2)};
+    return DeviceRect { widened(r.left, -1), widened(r.top, -1), widened(r.right, 2), widened(r.bottom, 2) };
 }
 
 } // namespace cursor

@@ -65,7 +65,7 @@ void eklocateline(const int*, float* x1, float* y1, float* x2, float* y2)
 // The box has the size of the corners given, and its placed corners replace them.
 void eklocatefixedbox(const int*, float* x1, float* y1, float* x2, float* y2)
 {
-    const float size[2] = {std::fabs(*x2 - *x1), std::fabs(*y2 - *y1)};
+    const float size[2] = { std::fabs(*x2 - *x1), std::fabs(*y2 - *y1) };
     if (cursor::Locate(cursor::FixedBoxMode, size))
         CopyTwoPoints(x1, y1, x2, y2);
 }

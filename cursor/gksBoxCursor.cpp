@@ -13,7 +13,7 @@ void gksBoxCursor::LButtonDown(BandCanvas* dc, int x, int y)
     // without leaving the old figure behind.
     if (active)
         Draw(dc);
-    points.assign(2, DevicePoint{x, y});
+    points.assign(2, DevicePoint { x, y });
     active = 1;
     Draw(dc);
 }
@@ -23,7 +23,7 @@ void gksBoxCursor::MouseMove(BandCanvas* dc, int x, int y)
     if (!active)
         return;
     Draw(dc);
-    points[1] = DevicePoint{x, y};
+    points[1] = DevicePoint { x, y };
     Draw(dc);
 }
 
@@ -41,10 +41,9 @@ void gksBoxCursor::Draw(BandCanvas* dc)
     if (!dc)
         return;
     const DevicePoint p0 = points[0], p1 = points[1];
-    const DevicePoint outline[5] = {p0, {p0.x, p1.y}, p1, {p1.x, p0.y}, p0};
-    dc->paint(boundsAround(outline, 5), [&](DeviceContext& context) {
-        DrawInverted(context, [&](DeviceContext& c) { c.polyline(outline); });
-    });
+    const DevicePoint outline[5] = { p0, { p0.x, p1.y }, p1, { p1.x, p0.y }, p0 };
+    dc->paint(boundsAround(outline, 5),
+              [&](DeviceContext& context) { DrawInverted(context, [&](DeviceContext& c) { c.polyline(outline); }); });
 }
 
 } // namespace cursor

@@ -36,8 +36,8 @@ void gksCircleCursor::LButtonDown(BandCanvas* dc, int x, int y)
 {
     if (active)
         Draw(dc);
-    points.assign(1, DevicePoint{x, y});
-    rim = DevicePoint{x, y};
+    points.assign(1, DevicePoint { x, y });
+    rim = DevicePoint { x, y };
     active = 1;
     Draw(dc);
 }
@@ -47,7 +47,7 @@ void gksCircleCursor::MouseMove(BandCanvas* dc, int x, int y)
     if (!active)
         return;
     Draw(dc);
-    rim = DevicePoint{x, y};
+    rim = DevicePoint { x, y };
     Draw(dc);
 }
 
@@ -74,11 +74,10 @@ void gksCircleCursor::Draw(BandCanvas* dc)
         return;
     DevicePoint polygon[kVertices];
     for (int i = 0; i < kVertices; ++i)
-        polygon[i] = DevicePoint{offsetBy(points[0].x, cosTable[i] * double(r)),
-                                 offsetBy(points[0].y, sinTable[i] * double(r))};
-    dc->paint(boundsAround(polygon, kVertices), [&](DeviceContext& context) {
-        DrawInverted(context, [&](DeviceContext& c) { c.polyline(polygon); });
-    });
+        polygon[i] = DevicePoint { offsetBy(points[0].x, cosTable[i] * double(r)),
+                                   offsetBy(points[0].y, sinTable[i] * double(r)) };
+    dc->paint(boundsAround(polygon, kVertices),
+              [&](DeviceContext& context) { DrawInverted(context, [&](DeviceContext& c) { c.polyline(polygon); }); });
 }
 
 } // namespace cursor

@@ -46,7 +46,7 @@ void gksCursor::MouseMove(BandCanvas*, int, int)
 
 void gksCursor::LButtonUp(BandCanvas*, int x, int y)
 {
-    points.push_back(DevicePoint{x, y});
+    points.push_back(DevicePoint { x, y });
     Complete();
 }
 

@@ -13,12 +13,12 @@ void gksDigitiseCursor::LButtonDown(BandCanvas* dc, int x, int y)
 {
     if (active)
         Draw(dc);
-    points.assign(1, DevicePoint{x, y});
+    points.assign(1, DevicePoint { x, y });
     active = 1;
     covered = PixelMask();
     // One point draws nothing; the mask takes the framebuffer's size.
     if (dc)
-        dc->paint(DeviceRect{}, [&](DeviceContext& c) { covered.reset(c.width(), c.height()); });
+        dc->paint(DeviceRect {}, [&](DeviceContext& c) { covered.reset(c.width(), c.height()); });
 }
 
 void gksDigitiseCursor::MouseMove(BandCanvas* dc, int x, int y)
@@ -26,7 +26,7 @@ void gksDigitiseCursor::MouseMove(BandCanvas* dc, int x, int y)
     if (!active)
         return;
     const DevicePoint last = points.back();
-    points.push_back(DevicePoint{x, y});
+    points.push_back(DevicePoint { x, y });
     AddSegment(dc, last, points.back());
 }
 
@@ -44,7 +44,7 @@ void gksDigitiseCursor::AddSegment(BandCanvas* dc, DevicePoint from, DevicePoint
 {
     if (!dc)
         return;
-    const DevicePoint ends[2] = {from, to};
+    const DevicePoint ends[2] = { from, to };
     dc->paint(boundsAround(ends, 2), [&](DeviceContext& context) {
         DrawInverted(context, [&](DeviceContext& c) { c.invertUncovered(from, to, covered); });
     });
@@ -54,9 +54,8 @@ void gksDigitiseCursor::Draw(BandCanvas* dc)
 {
     if (!dc)
         return;
-    dc->paint(boundsAround(points.data(), points.size()), [&](DeviceContext& context) {
-        DrawInverted(context, [&](DeviceContext& c) { c.polyline(points); });
-    });
+    dc->paint(boundsAround(points.data(), points.size()),
+              [&](DeviceContext& context) { DrawInverted(context, [&](DeviceContext& c) { c.polyline(points); }); });
 }
 
 void gksDigitiseCursor::ShowAgain(BandCanvas* dc)

@@ -21,16 +21,17 @@ gksFixedBoxCursor::gksFixedBoxCursor(int mode, const float* parameters, int valu
 
 void gksFixedBoxCursor::PlaceAt(int x, int y)
 {
-    points[0] = DevicePoint{x, y};
+    points[0] = DevicePoint { x, y };
     // In doubles and clamped: the corner of a box of any size overflows nothing.
-    points[1] = DevicePoint{gks::clampedTruncate(double(x) + widthPixels), gks::clampedTruncate(double(y) - heightPixels)};
+    points[1] =
+        DevicePoint { gks::clampedTruncate(double(x) + widthPixels), gks::clampedTruncate(double(y) - heightPixels) };
 }
 
 void gksFixedBoxCursor::LButtonDown(BandCanvas* dc, int x, int y)
 {
     if (active)
         Draw(dc);
-    points.assign(2, DevicePoint{x, y});
+    points.assign(2, DevicePoint { x, y });
     PlaceAt(x, y);
     active = 1;
     Draw(dc);

@@ -11,7 +11,7 @@ void gksLineCursor::LButtonDown(BandCanvas* dc, int x, int y)
 {
     if (active)
         Draw(dc);
-    points.assign(2, DevicePoint{x, y});
+    points.assign(2, DevicePoint { x, y });
     active = 1;
     Draw(dc);
 }
@@ -21,7 +21,7 @@ void gksLineCursor::MouseMove(BandCanvas* dc, int x, int y)
     if (!active)
         return;
     Draw(dc);
-    points[1] = DevicePoint{x, y};
+    points[1] = DevicePoint { x, y };
     Draw(dc);
 }
 
@@ -38,10 +38,9 @@ void gksLineCursor::Draw(BandCanvas* dc)
 {
     if (!dc)
         return;
-    const DevicePoint ends[2] = {points[0], points[1]};
-    dc->paint(boundsAround(ends, 2), [&](DeviceContext& context) {
-        DrawInverted(context, [&](DeviceContext& c) { c.polyline(ends); });
-    });
+    const DevicePoint ends[2] = { points[0], points[1] };
+    dc->paint(boundsAround(ends, 2),
+              [&](DeviceContext& context) { DrawInverted(context, [&](DeviceContext& c) { c.polyline(ends); }); });
 }
 
 } // namespace cursor

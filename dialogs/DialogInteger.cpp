@@ -7,7 +7,7 @@ namespace dialogs {
 
 namespace {
 
-const ValueDialog::Layout integerLayout{
+const ValueDialog::Layout integerLayout {
     .size = { 496, 50 },
     .ok = { 227, 27, 50, 14 },
     .prompt = { 7, 7, 477, 12 },

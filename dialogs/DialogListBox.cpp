@@ -1,9 +1,9 @@
 #include "dialogs/DialogListBox.h"
 
-#include "dialogs/ListControl.h"
-#include "platform/text/VisibleText.h"
-#include "platform/text/CallerText.h"
 #include "binding/FatalError.h"
+#include "dialogs/ListControl.h"
+#include "platform/text/CallerText.h"
+#include "platform/text/VisibleText.h"
 #include "platform/ui/ModalRun.h"
 
 #include <QListWidget>
@@ -41,7 +41,7 @@ void DialogListBox::fillFromFile()
     m_file = readTextFileLines(m_request.listFileName, TrimRule::ListBox);
     if (!m_file)
         binding::fatalApiError("ekfilelistboxdlg - cannot open file",
-                                { binding::namedValue("file", m_request.listFileName) });
+                               { binding::namedValue("file", m_request.listFileName) });
     for (const QString& line : m_file->lines)
         m_listBox->addItem(platform::visibleText(line));
 }
@@ -77,8 +77,9 @@ void DialogListBox::answer(const platform::ScriptAnswer& answer)
     if (answer.kind == platform::ScriptAnswer::Kind::Select) {
         const int lines = m_listBox->count();
         if (answer.number < 1 || answer.number > lines) {
-            platform::refuseEntry(this, lines == 0 ? QStringLiteral("The list has no line to choose.")
-                                                   : QStringLiteral("Please choose a line between 1 and %1.").arg(lines));
+            platform::refuseEntry(this,
+                                  lines == 0 ? QStringLiteral("The list has no line to choose.")
+                                             : QStringLiteral("Please choose a line between 1 and %1.").arg(lines));
             return;
         }
         m_listBox->setCurrentRow(answer.number - 1);

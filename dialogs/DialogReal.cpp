@@ -6,7 +6,7 @@ namespace dialogs {
 
 namespace {
 
-const ValueDialog::Layout realLayout{
+const ValueDialog::Layout realLayout {
     .size = { 474, 69 },
     .ok = { 179, 38, 50, 14 },
     .prompt = { 21, 16, 440, 13 },
@@ -33,8 +33,7 @@ QString DialogReal::refusalOf(const QString& entry) const
     const std::optional<float> number = parseReal(entry);
     if (number && *number >= m_minimum && *number <= m_maximum)
         return {};
-    return QStringLiteral("Please enter a number between %1 and %2.")
-        .arg(formatReal(m_minimum), formatReal(m_maximum));
+    return QStringLiteral("Please enter a number between %1 and %2.").arg(formatReal(m_minimum), formatReal(m_maximum));
 }
 
 void DialogReal::take(const QString& entry)

@@ -8,7 +8,7 @@ namespace dialogs {
 
 namespace {
 
-const ValueDialog::Layout stringLayout{
+const ValueDialog::Layout stringLayout {
     .size = { 526, 95 },
     .ok = { 223, 65, 50, 14 },
     .prompt = { 15, 16, 498, 14 },

@@ -1,9 +1,9 @@
 #include "dialogs/DialogText.h"
 
-#include "dialogs/ListControl.h"
-#include "platform/text/VisibleText.h"
-#include "dialogs/TextFileLines.h"
 #include "binding/FatalError.h"
+#include "dialogs/ListControl.h"
+#include "dialogs/TextFileLines.h"
+#include "platform/text/VisibleText.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -24,7 +24,8 @@ DialogText::DialogText(const char* viewFileName)
 
     const std::optional<TextFileLines> file = readTextFileLines(viewFileName, TrimRule::Viewer);
     if (!file)
-        binding::fatalApiError("ekfilelistboxdlg - cannot open file", { binding::namedValue("file", viewFileName), "ektextdlg" });
+        binding::fatalApiError("ekfilelistboxdlg - cannot open file",
+                               { binding::namedValue("file", viewFileName), "ektextdlg" });
     for (const QString& line : file->lines)
         m_listBox->addItem(platform::visibleText(line));
     m_listBox->setFocus(Qt::OtherFocusReason);

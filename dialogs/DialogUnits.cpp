@@ -13,8 +13,8 @@ namespace {
 // 52 letters, averaged over pairs and rounded.
 int averageCharWidth(const QFontMetrics& metrics)
 {
-    const int alphabetWidth = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int alphabetWidth =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return (alphabetWidth / 26 + 1) / 2;
 }
 

@@ -23,11 +23,13 @@ constexpr float kCancelledReal = -999.0f;
 
 int api::ekintdlg(const char* prompt, const int* minimum, const int* maximum, const int* defaultValue)
 {
-    const std::string range = binding::namedValue("minimum", *minimum) + ", " + binding::namedValue("maximum", *maximum);
+    const std::string range =
+        binding::namedValue("minimum", *minimum) + ", " + binding::namedValue("maximum", *maximum);
     if (*maximum < *minimum)
         binding::fatalApiError("ekintdlg - illegal range", { range });
     if (*defaultValue < *minimum || *defaultValue > *maximum)
-        binding::fatalApiError("ekintdlg - illegal default", { binding::namedValue("default", *defaultValue) + ", " + range });
+        binding::fatalApiError("ekintdlg - illegal default",
+                               { binding::namedValue("default", *defaultValue) + ", " + range });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogInteger dialog(promptText, *defaultValue, *minimum, *maximum);
@@ -43,11 +45,13 @@ int api::ekintdlg(const char* prompt, const int* minimum, const int* maximum, co
 float api::ekrealdlg(const char* prompt, const float* minimum, const float* maximum, const float* defaultValue)
 {
     // Written so that a NaN, which is in no range, fails the checks too.
-    const std::string range = binding::namedValue("minimum", *minimum) + ", " + binding::namedValue("maximum", *maximum);
+    const std::string range =
+        binding::namedValue("minimum", *minimum) + ", " + binding::namedValue("maximum", *maximum);
     if (!(*minimum <= *maximum))
         binding::fatalApiError("ekrealdlg - illegal range", { range });
     if (!(*defaultValue >= *minimum && *defaultValue <= *maximum))
-        binding::fatalApiError("ekrealdlg - illegal default", { binding::namedValue("default", *defaultValue) + ", " + range });
+        binding::fatalApiError("ekrealdlg - illegal default",
+                               { binding::namedValue("default", *defaultValue) + ", " + range });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogReal dialog(promptText, *defaultValue, *minimum, *maximum);
@@ -68,7 +72,7 @@ void api::ekstringdlg(const char* prompt, char* text, const int* length)
     // is as long as the buffer or longer, and is never read past its end.
     if (!std::memchr(text, '\0', size_t(*length)))
         binding::fatalApiError("ekstringdlg - illegal length initial string",
-                                { "no CHAR(0) within " + binding::namedValue("length", *length) });
+                               { "no CHAR(0) within " + binding::namedValue("length", *length) });
 
     const QString promptText = platform::textFromCaller(prompt);
     dialogs::DialogString dialog(promptText, platform::callerText(text, *length), *length);
@@ -88,7 +92,8 @@ void api::ekstringdlg(const char* prompt, char* text, const int* length)
 int api::eklistboxdlg(const char* prompt, const char* items, const int* itemSize, const int* itemCount)
 {
     if (!api::accepted::eklistboxdlg_itemcount.holds(*itemCount))
-        binding::fatalApiError("eklistboxdlg - illegal number items", { binding::namedValue("number of items", *itemCount) });
+        binding::fatalApiError("eklistboxdlg - illegal number items",
+                               { binding::namedValue("number of items", *itemCount) });
     if (!api::accepted::eklistboxdlg_itemsize.holds(*itemSize))
         binding::fatalApiError("eklistboxdlg - illegal item size", { binding::namedValue("item size", *itemSize) });
 

@@ -22,8 +22,7 @@ Qt::WindowFlags frameFlags(bool withCloseBox)
 
 } // namespace
 
-TemplateDialog::TemplateDialog(const QString& caption, const QFont& dialogFont, QSize templateSize,
-                               CloseBox closeBox)
+TemplateDialog::TemplateDialog(const QString& caption, const QFont& dialogFont, QSize templateSize, CloseBox closeBox)
     : QDialog(platform::MainWindow::instance(), frameFlags(closeBox == CloseBox::With))
     , m_units(dialogFont)
 {
@@ -52,8 +51,7 @@ QFont TemplateDialog::fixedPitchFont()
 
 void TemplateDialog::place(QWidget* control, const QRect& templateRect)
 {
-    control->setGeometry(m_units.rect(templateRect.x(), templateRect.y(), templateRect.width(),
-                                      templateRect.height()));
+    control->setGeometry(m_units.rect(templateRect.x(), templateRect.y(), templateRect.width(), templateRect.height()));
 }
 
 QLineEdit* TemplateDialog::addPromptField(const QString& prompt, const QRect& templateRect)

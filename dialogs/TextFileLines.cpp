@@ -98,7 +98,8 @@ std::optional<TextFileLines> readTextFileLines(const char* fileName, TrimRule ru
         return std::nullopt;
     const bool cut = bytes->size() == kMostBytesListed;
     const QByteArray listed = cut ? withoutCutSequence(*bytes) : *bytes;
-    const platform::CallerText text = platform::decodeCallerBytes(std::string_view(listed.constData(), size_t(listed.size())));
+    const platform::CallerText text =
+        platform::decodeCallerBytes(std::string_view(listed.constData(), size_t(listed.size())));
     TextFileLines file;
     file.encoding = text.encoding;
     const QStringList pieces = splitIntoPieces(inTextMode(text.text));

@@ -4,8 +4,8 @@
 // with the routine's message, and lookups by handle.
 
 #include "api/ekapi.h"
-#include "gks/GraphicsState.h"
 #include "binding/FatalError.h"
+#include "gks/GraphicsState.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,8 @@ namespace gks {
 inline void RequirePoints(int n, std::string_view routine)
 {
     if (n < 1)
-        binding::fatalApiError(std::string(routine) + " - illegal number of points", { binding::namedValue("number of points", n) });
+        binding::fatalApiError(std::string(routine) + " - illegal number of points",
+                               { binding::namedValue("number of points", n) });
 }
 
 // The record of the object `handle` names in the current segment, if it is

@@ -14,7 +14,7 @@ struct Attributes {
     int fillStyle = 1;
     int fillColour = 3;
     int textFont = 1;
-    int textPrecision = 1; // kept, used by nothing
+    int textPrecision = 1;   // kept, used by nothing
     float charHeight = 1.0f; // world units
     float charWidth = 0.5f;  // fraction of the height
     int textColour = 2;

@@ -27,21 +27,42 @@ void eksetlinetype(const int* type)
     attributes().lineType = *type >= 1 && *type <= 5 ? *type - 1 : 0;
 }
 
-void eksetlinewidth(const int* width) { attributes().lineWidth = *width; }
+void eksetlinewidth(const int* width)
+{
+    attributes().lineWidth = *width;
+}
 
-void eksetlinecolour(const int* colour) { attributes().lineColour = *colour; }
+void eksetlinecolour(const int* colour)
+{
+    attributes().lineColour = *colour;
+}
 
 // The first byte at the argument: the low byte of an integer, or the first
 // character of a string.
-void eksetmarkertype(const void* marker) { attributes().markerType = static_cast<const char*>(marker)[0]; }
+void eksetmarkertype(const void* marker)
+{
+    attributes().markerType = static_cast<const char*>(marker)[0];
+}
 
-void eksetmarkersize(const float* size) { attributes().markerSize = *size; }
+void eksetmarkersize(const float* size)
+{
+    attributes().markerSize = *size;
+}
 
-void eksetmarkercolour(const int* colour) { attributes().markerColour = *colour; }
+void eksetmarkercolour(const int* colour)
+{
+    attributes().markerColour = *colour;
+}
 
-void eksetfillstyle(const int* style) { attributes().fillStyle = *style; }
+void eksetfillstyle(const int* style)
+{
+    attributes().fillStyle = *style;
+}
 
-void eksetfillcolour(const int* colour) { attributes().fillColour = *colour; }
+void eksetfillcolour(const int* colour)
+{
+    attributes().fillColour = *colour;
+}
 
 void ekdefinefont(const char* name, const int* id)
 {
@@ -51,7 +72,10 @@ void ekdefinefont(const char* name, const int* id)
     State().fonts.Define(*id, faceName(name));
 }
 
-void eksetmarkerfont(const char* name) { State().fonts.SetMarkerFont(faceName(name)); }
+void eksetmarkerfont(const char* name)
+{
+    State().fonts.SetMarkerFont(faceName(name));
+}
 
 void eksettextfont(const int* font, const int* precision)
 {
@@ -61,13 +85,25 @@ void eksettextfont(const int* font, const int* precision)
     attributes().textPrecision = *precision;
 }
 
-void eksetcharheight(const float* height) { attributes().charHeight = *height; }
+void eksetcharheight(const float* height)
+{
+    attributes().charHeight = *height;
+}
 
-void eksetcharwidth(const float* factor) { attributes().charWidth = *factor; }
+void eksetcharwidth(const float* factor)
+{
+    attributes().charWidth = *factor;
+}
 
-void eksettextcolour(const int* colour) { attributes().textColour = *colour; }
+void eksettextcolour(const int* colour)
+{
+    attributes().textColour = *colour;
+}
 
-void eksettextpath(const int* path) { attributes().textPath = *path; }
+void eksettextpath(const int* path)
+{
+    attributes().textPath = *path;
+}
 
 void eksettextalign(const int* horizontal, const int* vertical)
 {

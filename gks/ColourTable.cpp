@@ -17,7 +17,7 @@ void ColourTable::Reset()
     ++m_revision;
     m_palette.count = kColourCount;
     for (int i = 0; i < kColourCount; ++i)
-        m_palette.entries[i] = PaletteEntry{std::uint8_t(i), std::uint8_t(i), 0, 0};
+        m_palette.entries[i] = PaletteEntry { std::uint8_t(i), std::uint8_t(i), 0, 0 };
 }
 
 std::uint8_t ColourTable::ComponentByte(float value)
@@ -30,7 +30,7 @@ void ColourTable::Set(int index, float red, float green, float blue)
     if (index < 0 || index >= kColourCount)
         return;
     ++m_revision;
-    m_palette.entries[index] = PaletteEntry{ComponentByte(red), ComponentByte(green), ComponentByte(blue), 0};
+    m_palette.entries[index] = PaletteEntry { ComponentByte(red), ComponentByte(green), ComponentByte(blue), 0 };
 }
 
 int ColourTable::LowestIndexOf(ColourRef colour) const

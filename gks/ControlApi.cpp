@@ -10,7 +10,9 @@ using gks::State;
 
 namespace api {
 
-void ekopengks() {}
+void ekopengks()
+{
+}
 
 void ekclosegks()
 {
@@ -20,7 +22,9 @@ void ekclosegks()
     State().mapping.DestroyClipRegion();
 }
 
-void ekopenworkstation(const int*, const int*, const int*) {}
+void ekopenworkstation(const int*, const int*, const int*)
+{
+}
 
 void ekcloseworkstation(const int*)
 {
@@ -32,7 +36,9 @@ void ekactivateworkstation(const int*)
     State().mapping.ResetWindowOrigin();
 }
 
-void ekdeactivateworkstation(const int*) {}
+void ekdeactivateworkstation(const int*)
+{
+}
 
 // Clears the segments without repainting: the old picture stays on the screen
 // until the next paint.

@@ -1,10 +1,10 @@
 #include "gks/DisplayPasses.h"
 
+#include "binding/FatalError.h"
 #include "gks/DrawingPass.h"
 #include "gks/GraphicsState.h"
 #include "gks/Workstation.h"
 #include "platform/gdi/DeviceContext.h"
-#include "binding/FatalError.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +33,7 @@ struct PassState {
 
 PassState BeginPass(DeviceContext& dc, GraphicsState& state)
 {
-    PassState saved{state.mapping.window, state.mapping.viewport, state.mapping.clipping, nullptr};
+    PassState saved { state.mapping.window, state.mapping.viewport, state.mapping.clipping, nullptr };
     state.caches.BeginPass();
     saved.previousPalette = RealizeColourTable(dc, state.colours);
     return saved;
@@ -196,7 +196,7 @@ void DrawDisplay(DeviceContext& dc, Workstation& view, bool)
     FitToClientArea(state, view);
     const PassState saved = BeginPass(dc, state);
     state.caches.UseBrush(dc, 1, 0);
-    dc.fillRect(DeviceRect{0, 0, view.clientWidth(), view.clientHeight()});
+    dc.fillRect(DeviceRect { 0, 0, view.clientWidth(), view.clientHeight() });
     DrawSegmentsInBands(dc, state);
     EndPass(dc, state, saved);
     state.lastScreenPass = RecordOf(state, view);

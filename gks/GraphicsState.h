@@ -41,8 +41,8 @@ public:
     Transformation mapping;
     ColourTable colours;
     FontTable fonts;
-    ResourceCache caches{mapping, fonts};
-    SegmentStore segments{mapping};
+    ResourceCache caches { mapping, fonts };
+    SegmentStore segments { mapping };
     Workstation* workstation = nullptr; // not owned
     // What the last screen pass drew from: a pass that finds all of it
     // as it was redraws only what was updated by handle.

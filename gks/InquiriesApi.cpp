@@ -6,9 +6,15 @@ using gks::State;
 
 namespace api {
 
-void ekinqlinecolour(short* colour) { *colour = short(State().attributes.lineColour & 0xFFFF); }
+void ekinqlinecolour(short* colour)
+{
+    *colour = short(State().attributes.lineColour & 0xFFFF);
+}
 
-void ekinqfillcolour(short* colour) { *colour = short(State().attributes.fillColour & 0xFFFF); }
+void ekinqfillcolour(short* colour)
+{
+    *colour = short(State().attributes.fillColour & 0xFFFF);
+}
 
 void ekinqdisplay(int* width, int* height, int* colours)
 {

@@ -15,8 +15,8 @@ struct Limits {
 constexpr float kAspect = 0.75f;
 
 // The unit square every segment starts from when it is drawn.
-constexpr Limits kUnitSquare{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Limits kUnitSquare { 0.0f, 1.0f, 0.0f, 1.0f };
 // Window and viewport at program start: the whole normalised space.
-constexpr Limits kNormalisedSpace{0.0f, 1.0f, 0.0f, kAspect};
+constexpr Limits kNormalisedSpace { 0.0f, 1.0f, 0.0f, kAspect };
 
 } // namespace gks

@@ -32,7 +32,7 @@ int ekpolyline(const int* n, const float* xs, const float* ys)
     const gks::Attributes& a = State().attributes;
     gksSegment& segment = State().CurrentSegment();
     const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
-    return segment.Add(gksLine::Record{points, *n, a.lineType, a.lineWidth, a.lineColour});
+    return segment.Add(gksLine::Record { points, *n, a.lineType, a.lineWidth, a.lineColour });
 }
 
 int ekpolymarker(const int* n, const float* xs, const float* ys)
@@ -52,13 +52,13 @@ int ekpolygon(const int* n, const float* xs, const float* ys, const int* edge)
     gksSegment& segment = State().CurrentSegment();
     const gks::WorldPoint* points = segment.KeepPoints(xs, ys, *n);
     return segment.Add(
-        gksPolygon::Record{points, *n, gksPolygon::EdgeStyle(*edge), a.lineColour, a.fillStyle, a.fillColour});
+        gksPolygon::Record { points, *n, gksPolygon::EdgeStyle(*edge), a.lineColour, a.fillStyle, a.fillColour });
 }
 
 int ekrectangle(const float* x1, const float* x2, const float* y1, const float* y2)
 {
-    const float xs[5] = {*x1, *x1, *x2, *x2, *x1};
-    const float ys[5] = {*y1, *y2, *y2, *y1, *y1};
+    const float xs[5] = { *x1, *x1, *x2, *x2, *x1 };
+    const float ys[5] = { *y1, *y2, *y2, *y1, *y1 };
     const int n = 5;
     const int noEdge = 0;
     return ekpolygon(&n, xs, ys, &noEdge);
@@ -69,8 +69,8 @@ int ektext(const float* x, const float* y, const char* text)
     const gks::Attributes& a = State().attributes;
     gksSegment& segment = State().CurrentSegment();
     const std::string_view characters = withoutLeadingBlanks(text);
-    const gks::TextStyle style{a.textColour, a.charHeight, a.charWidth, a.textAlignH, a.textAlignV, a.textPath,
-                               a.textFont};
+    const gks::TextStyle style { a.textColour, a.charHeight, a.charWidth, a.textAlignH,
+                                 a.textAlignV, a.textPath,   a.textFont };
     return segment.Add(gksText::Record { segment.KeepText(characters), characters.size(), *x, *y, style });
 }
 

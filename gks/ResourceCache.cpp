@@ -1,10 +1,10 @@
 #include "gks/ResourceCache.h"
 
+#include "binding/FatalError.h"
 #include "gks/ColourTable.h"
 #include "gks/FontTable.h"
 #include "gks/Transformation.h"
 #include "platform/gdi/DeviceContext.h"
-#include "binding/FatalError.h"
 
 #include <new>
 
@@ -61,15 +61,23 @@ auto makeOrDie(Make make, const char* allocateMessage, const char* createMessage
     return made;
 }
 
-void selectInto(DeviceContext& dc, const PenRef& pen) { dc.selectPen(pen); }
-void selectInto(DeviceContext& dc, const BrushRef& brush) { dc.selectBrush(brush); }
-void selectInto(DeviceContext& dc, const FontRef& font) { dc.selectFont(font); }
+void selectInto(DeviceContext& dc, const PenRef& pen)
+{
+    dc.selectPen(pen);
+}
+void selectInto(DeviceContext& dc, const BrushRef& brush)
+{
+    dc.selectBrush(brush);
+}
+void selectInto(DeviceContext& dc, const FontRef& font)
+{
+    dc.selectFont(font);
+}
 
 } // namespace
 
 template <typename Key, typename Object>
-void ResourceCache::Entry<Key, Object>::hold(std::shared_ptr<const Object> made,
-                                             std::shared_ptr<const Object> previous)
+void ResourceCache::Entry<Key, Object>::hold(std::shared_ptr<const Object> made, std::shared_ptr<const Object> previous)
 {
     if (!saved)
         saved = std::move(previous);
@@ -84,7 +92,7 @@ ResourceCache::ResourceCache(const Transformation& mapping, const FontTable& fon
 
 void ResourceCache::UsePen(DeviceContext& dc, int style, int width, int colour)
 {
-    const PenKey key{style, width, colour};
+    const PenKey key { style, width, colour };
     if (m_pen.key == key)
         return;
     m_pen.key = key;
@@ -98,7 +106,7 @@ void ResourceCache::UsePen(DeviceContext& dc, int style, int width, int colour)
 
 void ResourceCache::UseBrush(DeviceContext& dc, int style, int colour)
 {
-    const BrushKey key{style, colour};
+    const BrushKey key { style, colour };
     if (m_brush.key == key)
         return;
     m_brush.key = key;
@@ -118,17 +126,18 @@ int ResourceCache::UseFont(DeviceContext& dc, float height, float widthFactor, i
                            int colour, FontScale scale)
 {
     const auto [deviceHeight, deviceWidth] = FontSize(height, widthFactor, scale);
-    const FontKey key{font, deviceHeight, deviceWidth};
+    const FontKey key { font, deviceHeight, deviceWidth };
     if (m_font.key != key) {
         m_font.key = key;
-        FontRef made = makeOrDie([&] { return DeviceContext::createFont(FontRequest(font, deviceHeight, deviceWidth)); },
-                                 "Couldnt allocate font", "Couldnt create Font");
+        FontRef made =
+            makeOrDie([&] { return DeviceContext::createFont(FontRequest(font, deviceHeight, deviceWidth)); },
+                      "Couldnt allocate font", "Couldnt create Font");
         ++m_counts.fonts;
         FontRef previous = dc.selectFont(made);
         m_font.hold(std::move(made), std::move(previous));
         m_textKey.reset();
     }
-    const TextKey textKey{colour, alignH, alignV};
+    const TextKey textKey { colour, alignH, alignV };
     if (m_textKey != textKey) {
         m_textKey = textKey;
         dc.setTextAlign(textAlignFlags(alignH, alignV));
@@ -154,11 +163,11 @@ std::pair<int, int> ResourceCache::FontSize(float height, float widthFactor, Fon
     const Coefficients& c = m_mapping.coefficients();
     if (scale == FontScale::X) {
         const int side = rnd(double(c.sx) * height);
-        return {side, side};
+        return { side, side };
     }
     const int cell = rnd(double(c.sy) * c.ky * height);
     // Minus one half, not plus: a width factor of 0.5 on 13 pixels gives 6.
-    return {cell, clampedTruncate(cell * double(widthFactor) - 0.5)};
+    return { cell, clampedTruncate(cell * double(widthFactor) - 0.5) };
 }
 
 LogicalFont ResourceCache::FontRequest(int font, int height, int width) const
@@ -174,7 +183,7 @@ LogicalFont ResourceCache::FontRequest(int font, int height, int width) const
 void ResourceCache::BeginPass()
 {
     Release();
-    m_counts = CacheCounts{};
+    m_counts = CacheCounts {};
 }
 
 void ResourceCache::EndPass(DeviceContext& dc)

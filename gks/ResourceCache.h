@@ -66,7 +66,7 @@ private:
         std::optional<Key> key;
         std::shared_ptr<const Object> held;
         std::shared_ptr<const Object> saved;
-        void forget() { *this = Entry{}; }
+        void forget() { *this = Entry {}; }
         // Holds `made`, now selected; `previous` is what the context gave up.
         void hold(std::shared_ptr<const Object> made, std::shared_ptr<const Object> previous);
     };

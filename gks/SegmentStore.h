@@ -39,7 +39,7 @@ private:
     template <std::size_t... Number>
     static Segments makeSegments(const Transformation& mapping, std::index_sequence<Number...>)
     {
-        return Segments{((void)Number, gksSegment(mapping))...};
+        return Segments { ((void)Number, gksSegment(mapping))... };
     }
 
     Segments m_segments;

@@ -10,7 +10,8 @@ namespace api {
 void ekselectsegment(const int* number)
 {
     if (!gks::SegmentStore::IsSegmentNumber(*number))
-        binding::fatalApiError("Illegal segment number", { binding::namedValue("segment number", *number), "ekselectsegment" });
+        binding::fatalApiError("Illegal segment number",
+                               { binding::namedValue("segment number", *number), "ekselectsegment" });
     State().currentSegment = *number;
 }
 

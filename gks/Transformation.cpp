@@ -27,7 +27,7 @@ std::uint16_t drawingSide(int pixels)
 // area as its unmirrored twin.
 DeviceRect normalisedRect(int x0, int y0, int x1, int y1)
 {
-    return DeviceRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    return DeviceRect { std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1) };
 }
 
 } // namespace
@@ -36,8 +36,8 @@ void Transformation::ComputeTransformation()
 {
     const float kx = float((double(viewport.x1) - viewport.x0) / (double(window.x1) - window.x0));
     const float ky = float((double(viewport.y1) - viewport.y0) / (double(window.y1) - window.y0));
-    const bool finiteOrigins = std::isfinite(window.x0) && std::isfinite(window.y0)
-        && std::isfinite(viewport.x0) && std::isfinite(viewport.y0);
+    const bool finiteOrigins = std::isfinite(window.x0) && std::isfinite(window.y0) && std::isfinite(viewport.x0)
+        && std::isfinite(viewport.y0);
     if (usableScale(kx) && usableScale(ky) && finiteOrigins) {
         m_c.wx0 = window.x0;
         m_c.wy0 = window.y0;
@@ -51,10 +51,9 @@ void Transformation::ComputeTransformation()
 
     m_clipRegion.reset();
     if (clipping == 1) {
-        m_clipRegion = normalisedRect(rnd(double(m_c.sx) * viewport.x0),
-                                      m_drawingHeight - rnd(double(m_c.sy) * viewport.y1),
-                                      rnd(double(m_c.sx) * viewport.x1),
-                                      m_drawingHeight - rnd(double(m_c.sy) * viewport.y0));
+        m_clipRegion =
+            normalisedRect(rnd(double(m_c.sx) * viewport.x0), m_drawingHeight - rnd(double(m_c.sy) * viewport.y1),
+                           rnd(double(m_c.sx) * viewport.x1), m_drawingHeight - rnd(double(m_c.sy) * viewport.y0));
     }
 }
 
@@ -103,7 +102,7 @@ float Transformation::deviceToWorldY(int iy) const
 
 std::pair<float, float> Transformation::deviceUnitsPerWorldUnit() const
 {
-    return {float(double(m_c.sx) * m_c.kx), float(double(m_c.sy) * m_c.ky)};
+    return { float(double(m_c.sx) * m_c.kx), float(double(m_c.sy) * m_c.ky) };
 }
 
 } // namespace gks

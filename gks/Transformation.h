@@ -35,7 +35,7 @@ inline int rnd(double v)
 
 // The coefficients of the last computation, each kept as a 32-bit real.
 struct Coefficients {
-    float wx0 = 0.0f, wy0 = 0.0f; // window origin
+    float wx0 = 0.0f, wy0 = 0.0f;  // window origin
     float kx = 1.0f, ky = kAspect; // window-to-viewport scale
     float ox = 0.0f, oy = 0.0f;    // viewport origin
     float sx = 1.0f, sy = kAspect; // normalised-to-device scale
@@ -65,10 +65,7 @@ public:
     void DestroyClipRegion() { m_clipRegion.reset(); }
     void ResetWindowOrigin() { m_c.wx0 = m_c.wy0 = 0.0f; }
 
-    int worldToDeviceX(float x) const
-    {
-        return rnd(((double(x) - m_c.wx0) * m_c.kx + m_c.ox) * m_c.sx);
-    }
+    int worldToDeviceX(float x) const { return rnd(((double(x) - m_c.wx0) * m_c.kx + m_c.ox) * m_c.sx); }
     int worldToDeviceY(float y) const
     {
         return clampedTruncate(m_flipHeight - (((double(y) - m_c.wy0) * m_c.ky + m_c.oy) * m_c.sy + 0.5));

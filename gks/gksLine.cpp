@@ -45,13 +45,12 @@ gks::PixelBox gksLine::BoxOf(std::span<const DevicePoint> points, int penWidth)
 }
 
 gksLine::gksLine(const Record& record, const gks::Transformation& mapping)
-    : gksLine(gks::kLine, record.worldPoints(), record.penStyle, record.penWidth, record.penColour, kMinPoints,
-              mapping)
+    : gksLine(gks::kLine, record.worldPoints(), record.penStyle, record.penWidth, record.penColour, kMinPoints, mapping)
 {
 }
 
-gksLine::gksLine(int type, std::span<const gks::WorldPoint> world, int style, int width, int colour,
-                 int leastPoints, const gks::Transformation& mapping)
+gksLine::gksLine(int type, std::span<const gks::WorldPoint> world, int style, int width, int colour, int leastPoints,
+                 const gks::Transformation& mapping)
     : gksObject(type)
     , count(int(world.size()))
     , minPoints(leastPoints)
@@ -76,7 +75,7 @@ void gksLine::Recompute(std::span<const gks::WorldPoint> world, const gks::Trans
     devicePoints.resize(first + world.size());
     DevicePoint* points = devicePoints.data() + first;
     for (int i = 0; i < count; ++i)
-        points[i] = DevicePoint{mapping.worldToDeviceX(world[i].x), mapping.worldToDeviceY(world[i].y)};
+        points[i] = DevicePoint { mapping.worldToDeviceX(world[i].x), mapping.worldToDeviceY(world[i].y) };
     int kept = std::min(count, 1);
     for (int i = 1; i < count; ++i) {
         if (points[i] != points[kept - 1])

@@ -11,7 +11,7 @@
 namespace gks {
 struct DrawingPass;
 class Transformation;
-}
+} // namespace gks
 
 // A polyline, also the base of markers and polygons, which share its points
 // and its recomputation.
@@ -32,7 +32,7 @@ public:
         int penWidth;
         int penColour;
 
-        std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
+        std::span<const gks::WorldPoint> worldPoints() const { return { points, std::size_t(count) }; }
         void SetPen(int style, int width, int colour);
         // Both answer the box the line covers; Measure leaves its device
         // points in the pass and draws nothing.

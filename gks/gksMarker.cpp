@@ -13,7 +13,7 @@ namespace PenStyle = platform::gdi::PenStyle;
 namespace {
 constexpr int kCentred = 2;
 constexpr int kBaseline = 4;
-}
+} // namespace
 
 void gksMarker::Record::SetMarker(float markerSize, int markerColour)
 {
@@ -35,7 +35,7 @@ std::pair<int, gks::PixelBox> gksMarker::Record::UseGlyph(gks::DrawingPass& pass
 gks::PixelBox gksMarker::Record::Draw(gks::DrawingPass& pass) const
 {
     gks::MarkerBatch& batch = pass.markers;
-    const gks::MarkerBatch::Key key{character, size, colour};
+    const gks::MarkerBatch::Key key { character, size, colour };
     if (!batch.Continues(key)) {
         // Drawn before the font and colour change for these markers.
         batch.Flush(pass.dc);

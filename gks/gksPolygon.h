@@ -17,7 +17,7 @@ public:
         int fillStyle;
         int fillColour;
 
-        std::span<const gks::WorldPoint> worldPoints() const { return {points, std::size_t(count)}; }
+        std::span<const gks::WorldPoint> worldPoints() const { return { points, std::size_t(count) }; }
         void SetFillColour(int colour) { fillColour = colour; }
         gks::PixelBox Draw(gks::DrawingPass& pass) const;
         gks::PixelBox Measure(gks::DrawingPass& pass) const;

@@ -1,9 +1,9 @@
 #include "gks/gksSegment.h"
 
+#include "binding/FatalError.h"
 #include "gks/DrawingPass.h"
 #include "gks/ResourceCache.h"
 #include "gks/Transformation.h"
-#include "binding/FatalError.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +12,7 @@
 namespace {
 // The most records of one kind an entry can index.
 constexpr std::size_t kIndexLimit = std::size_t(1) << 29;
-}
+} // namespace
 
 gksSegment::gksSegment(const gks::Transformation& mapping)
     : m_mapping(mapping)
@@ -24,7 +24,7 @@ const gks::WorldPoint* gksSegment::KeepPoints(const float* xs, const float* ys, 
     const std::size_t count = std::size_t(std::max(n, 0));
     gks::WorldPoint* points = m_points.Allocate(count);
     for (std::size_t i = 0; i < count; ++i)
-        points[i] = gks::WorldPoint{xs[i], ys[i]};
+        points[i] = gks::WorldPoint { xs[i], ys[i] };
     return points;
 }
 
@@ -40,7 +40,7 @@ void gksSegment::AddEntry(int kind, std::size_t index)
     // Beyond either limit a segment would hold some ten gigabytes.
     if (index >= kIndexLimit || m_entries.size() >= std::size_t(INT_MAX))
         binding::fatalApiError("Too many objects in one segment");
-    m_entries.push_back(Entry{std::uint32_t(kind), std::uint32_t(index)});
+    m_entries.push_back(Entry { std::uint32_t(kind), std::uint32_t(index) });
 }
 
 const gksSegment::Entry* gksSegment::EntryAt(int handle) const

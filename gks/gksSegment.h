@@ -22,7 +22,7 @@
 namespace gks {
 struct DrawingPass;
 class Transformation;
-}
+} // namespace gks
 
 // An ordered list of graphics objects, drawn in recording order. An object's
 // handle is its 1-based position.

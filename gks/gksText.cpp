@@ -59,5 +59,5 @@ gksText::gksText(const Record& record, const gks::Transformation& mapping)
 
 DevicePoint gksText::Recompute(float x, float y, const gks::Transformation& mapping)
 {
-    return DevicePoint{mapping.worldToDeviceX(x), mapping.worldToDeviceY(y)};
+    return DevicePoint { mapping.worldToDeviceX(x), mapping.worldToDeviceY(y) };
 }

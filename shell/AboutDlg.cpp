@@ -1,7 +1,7 @@
 #include "shell/AboutDlg.h"
 
-#include "platform/ui/ModalRun.h"
 #include "platform/automation/Transcript.h"
+#include "platform/ui/ModalRun.h"
 #include "shell/ShellMessages.h"
 
 #include <QApplication>
@@ -22,7 +22,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
                                           : windowIcon().pixmap(32, 32));
     auto* version = new QLabel(QString::fromLatin1(kVersionText));
     version->setTextFormat(Qt::PlainText);
-    auto* maker = new QLabel(QStringLiteral("A host for FORTRAN user programs.\nCopyright (C) 2026 the EkAPI developers."));
+    auto* maker =
+        new QLabel(QStringLiteral("A host for FORTRAN user programs.\nCopyright (C) 2026 the EkAPI developers."));
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -42,10 +43,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 void CAboutDlg::run(QWidget* parent)
 {
     CAboutDlg dialog(parent);
-    const int result = platform::runModal(dialog, QString::fromLatin1(kCaption), [&dialog](const platform::ScriptAnswer& answer) {
-        if (answer.kind == platform::ScriptAnswer::Kind::Button && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
-            dialog.accept();
-    });
+    const int result =
+        platform::runModal(dialog, QString::fromLatin1(kCaption), [&dialog](const platform::ScriptAnswer& answer) {
+            if (answer.kind == platform::ScriptAnswer::Kind::Button
+                && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
+                dialog.accept();
+        });
     recordDialog(QString::fromLatin1(kCaption), QString::fromLatin1(kVersionText),
                  result == QDialog::Accepted ? QStringLiteral("ok") : platform::Transcript::cancelAnswer());
 }

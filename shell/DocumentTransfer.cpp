@@ -1,8 +1,8 @@
 #include "shell/DocumentTransfer.h"
 
-#include "platform/files/Archive.h"
 #include "binding/FatalError.h"
 #include "binding/UserCalls.h"
+#include "platform/files/Archive.h"
 
 #include <string>
 

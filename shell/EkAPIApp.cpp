@@ -1,10 +1,11 @@
 #include "shell/EkAPIApp.h"
 
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/ModalRun.h"
+#include "binding/UserCalls.h"
 #include "platform/automation/AnswerQueue.h"
 #include "platform/automation/RunMode.h"
 #include "platform/automation/Transcript.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ModalRun.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIView.h"
@@ -12,7 +13,6 @@
 #include "shell/MenuTables.h"
 #include "shell/PictureFiles.h"
 #include "shell/ShellMessages.h"
-#include "binding/UserCalls.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -205,10 +205,12 @@ void CEkAPIApp::printWithDialog()
 void CEkAPIApp::printSetup()
 {
     QPageSetupDialog dialog(&sharedPrinter(), m_frame.get());
-    const int result = platform::runModal(dialog, QStringLiteral("Print Setup"), [&dialog](const platform::ScriptAnswer& answer) {
-        if (answer.kind == platform::ScriptAnswer::Kind::Button && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
-            dialog.accept();
-    });
+    const int result =
+        platform::runModal(dialog, QStringLiteral("Print Setup"), [&dialog](const platform::ScriptAnswer& answer) {
+            if (answer.kind == platform::ScriptAnswer::Kind::Button
+                && answer.text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
+                dialog.accept();
+        });
     recordDialog(QStringLiteral("Print Setup"), QString(),
                  result == QDialog::Accepted ? QStringLiteral("ok") : platform::Transcript::cancelAnswer());
 }

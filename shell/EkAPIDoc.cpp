@@ -1,5 +1,6 @@
 #include "shell/EkAPIDoc.h"
 
+#include "binding/UserCalls.h"
 #include "gks/DisplayPasses.h"
 #include "platform/files/Archive.h"
 #include "platform/files/OutputFile.h"
@@ -8,7 +9,6 @@
 #include "shell/CommandIds.h"
 #include "shell/DocumentTransfer.h"
 #include "shell/ShellMessages.h"
-#include "binding/UserCalls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +40,8 @@ bool CEkAPIDoc::openDocument(const QString& path)
     QString error;
     const platform::RegularFileOpen opened = platform::openRegularFile(file, path, error);
     if (opened != platform::RegularFileOpen::Opened) {
-        const QString why = opened == platform::RegularFileOpen::NotRegular ? QString::fromLatin1(kNotRegularFile) : error;
+        const QString why =
+            opened == platform::RegularFileOpen::NotRegular ? QString::fromLatin1(kNotRegularFile) : error;
         showShellError(QStringLiteral("Cannot open the document %1.\n%2").arg(path, why));
         return false;
     }

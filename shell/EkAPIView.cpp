@@ -1,15 +1,15 @@
 #include "shell/EkAPIView.h"
 #include "api/ekapi_routines.h"
 
+#include "binding/OutOfMemory.h"
+#include "binding/UserCalls.h"
 #include "cursor/CursorRouting.h"
 #include "gks/DisplayPasses.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/ScriptDriver.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/MouseInputLoop.h"
-#include "binding/OutOfMemory.h"
-#include "platform/automation/ScriptDriver.h"
-#include "platform/automation/RunMode.h"
 #include "shell/BusyFlag.h"
-#include "binding/UserCalls.h"
 
 #include <algorithm>
 #include <new>

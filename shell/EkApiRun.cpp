@@ -1,21 +1,21 @@
 // Start-up and shut-down of the whole application.
+#include "shell/EkApiRun.h"
+#include "api/ekapi_routines.h"
+#include "binding/OutOfMemory.h"
+#include "binding/UserCalls.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/Transcript.h"
 #include "platform/diagnostics/ExitStatus.h"
 #include "platform/diagnostics/Logging.h"
-#include "binding/OutOfMemory.h"
 #include "platform/diagnostics/QtMessageFilter.h"
 #include "platform/files/RegularFile.h"
 #include "platform/text/VisibleText.h"
-#include "platform/automation/RunMode.h"
-#include "platform/automation/Transcript.h"
-#include "api/ekapi_routines.h"
 #include "shell/CommandIds.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
 #include "shell/FloatingPointTraps.h"
 #include "shell/MainFrm.h"
 #include "shell/ScriptRunner.h"
-#include "binding/UserCalls.h"
-#include "shell/EkApiRun.h"
 #include "shell/WithoutDisplay.h"
 
 #include <QApplication>
@@ -57,18 +57,23 @@ constexpr qint64 kLargestScript = 1 << 20;
 std::optional<Options> parseCommandLine(const QApplication& app, int& exitCode)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("EkAPI: a window, menus, dialogs and graphics for a FORTRAN user program."));
+    parser.setApplicationDescription(
+        QStringLiteral("EkAPI: a window, menus, dialogs and graphics for a FORTRAN user program."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("document"), QStringLiteral("A document file (.eka) to open."), QStringLiteral("[document]"));
-    const QCommandLineOption print({ QStringLiteral("p"), QStringLiteral("print") },
-                                   QStringLiteral("Print the document to a PDF file beside it (its name with .pdf), then exit."),
-                                   QStringLiteral("document"));
-    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run the commands of a script file, then exit."),
+    parser.addPositionalArgument(QStringLiteral("document"), QStringLiteral("A document file (.eka) to open."),
+                                 QStringLiteral("[document]"));
+    const QCommandLineOption print(
+        { QStringLiteral("p"), QStringLiteral("print") },
+        QStringLiteral("Print the document to a PDF file beside it (its name with .pdf), then exit."),
+        QStringLiteral("document"));
+    const QCommandLineOption script(QStringLiteral("script"),
+                                    QStringLiteral("Run the commands of a script file, then exit."),
                                     QStringLiteral("file"));
-    const QCommandLineOption transcript(QStringLiteral("transcript"),
-                                        QStringLiteral("Write the transcript of the run to a file (default with --script: standard output)."),
-                                        QStringLiteral("file"));
+    const QCommandLineOption transcript(
+        QStringLiteral("transcript"),
+        QStringLiteral("Write the transcript of the run to a file (default with --script: standard output)."),
+        QStringLiteral("file"));
     parser.addOptions({ print, script, transcript });
     if (!parser.parse(app.arguments())) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(platform::shownText(parser.errorText())));
@@ -145,7 +150,8 @@ std::unique_ptr<shell::ScriptRunner> loadScript(CEkAPIApp& app, const QString& p
 // file, also under another name or through a link.
 bool isSameFile(const QString& a, const QString& b)
 {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second {};
     return stat(QFile::encodeName(a).constData(), &first) == 0 && stat(QFile::encodeName(b).constData(), &second) == 0
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
@@ -232,7 +238,8 @@ int runEkApi(int argc, char** argv, const UserProgram& program)
     if (!options)
         return exitCode;
 
-    if (!options->script.isEmpty() && !options->transcript.isEmpty() && isSameFile(options->script, options->transcript)) {
+    if (!options->script.isEmpty() && !options->transcript.isEmpty()
+        && isSameFile(options->script, options->transcript)) {
         qCWarning(platform::lcRun, "the transcript %s is the script itself: writing it would destroy the script",
                   qUtf8Printable(platform::shownText(options->transcript)));
         return kExitScriptFailed;

@@ -1,8 +1,8 @@
 #include "shell/FileNameRequest.h"
 
 #include "api/ekapi_routines.h"
-#include "platform/text/CallerText.h"
 #include "binding/FatalError.h"
+#include "platform/text/CallerText.h"
 
 #include <QRegularExpression>
 
@@ -76,10 +76,11 @@ QStringList filters(const FileNameArguments& a)
 platform::FileDialogRequest fileNameRequest(const FileNameArguments& a)
 {
     if (!api::accepted::ekfilename_nfilters.holds(a.filterCount))
-        binding::fatalApiError("ekfilename - illegal num filters", { binding::namedValue("number of filters", a.filterCount) });
+        binding::fatalApiError("ekfilename - illegal num filters",
+                               { binding::namedValue("number of filters", a.filterCount) });
     if (!api::accepted::ekfilename_namelen.holds(a.nameLength))
         binding::fatalApiError("ekfilename - illegal name length, must be 256 to 300",
-                                { binding::namedValue("name length", a.nameLength) });
+                               { binding::namedValue("name length", a.nameLength) });
 
     platform::FileDialogRequest request;
     request.save = a.save;

@@ -57,9 +57,10 @@ static void startFlang(int argc, char** argv, char** envp)
         return;
     }
     if (_FortranAArgumentCount || _FortranAGetCommandArgument || _FortranAGetCommand)
-        fprintf(stderr, "EkAPI: this program reads its command line with Flang's run-time, but was linked without "
-                        "ekapi-flang, so the run-time was not told the command line. Link it with "
-                        "$(pkg-config --libs ekapi ekapi-flang), or through CMake's ekapi::ekapi.\n");
+        fprintf(stderr,
+                "EkAPI: this program reads its command line with Flang's run-time, but was linked without "
+                "ekapi-flang, so the run-time was not told the command line. Link it with "
+                "$(pkg-config --libs ekapi ekapi-flang), or through CMake's ekapi::ekapi.\n");
 }
 
 void startFortranRuntimes(int argc, char** argv, char** envp)

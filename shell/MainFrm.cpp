@@ -69,8 +69,8 @@ void CMainFrame::addEditingShortcuts()
     // nothing, as a user of this host expects.
     const std::pair<const char*, int> keys[] = {
         { "Ctrl+Z", cmd::EditUndo },   { "Alt+Backspace", cmd::EditUndo }, { "Ctrl+X", cmd::EditCut },
-        { "Shift+Del", cmd::EditCut }, { "Ctrl+C", cmd::EditCopy },       { "Ctrl+Ins", cmd::EditCopy },
-        { "Ctrl+V", cmd::EditPaste },  { "Shift+Ins", cmd::EditPaste },   { "F6", cmd::NextPane },
+        { "Shift+Del", cmd::EditCut }, { "Ctrl+C", cmd::EditCopy },        { "Ctrl+Ins", cmd::EditCopy },
+        { "Ctrl+V", cmd::EditPaste },  { "Shift+Ins", cmd::EditPaste },    { "F6", cmd::NextPane },
         { "Shift+F6", cmd::PrevPane },
     };
     for (const auto& [sequence, commandId] : keys)

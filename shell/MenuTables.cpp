@@ -1,13 +1,13 @@
 #include "shell/MenuTables.h"
 
 #include "binding/FatalError.h"
-#include "platform/ui/MainWindow.h"
-#include "platform/ui/Menu.h"
-#include "platform/automation/ScriptDriver.h"
+#include "binding/UserCalls.h"
 #include "platform/automation/AnswerQueue.h"
 #include "platform/automation/RunMode.h"
+#include "platform/automation/ScriptDriver.h"
 #include "platform/automation/Transcript.h"
-#include "binding/UserCalls.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/Menu.h"
 
 #include <QPoint>
 
@@ -113,7 +113,7 @@ int MenuTables::addMenuItem(int pulldown, const QString& label, int value)
     }
     if (n >= kMaxItems)
         binding::fatalApiError("ekaddmenuitem - illegal pulldown",
-                                { refused.value + " already has " + std::to_string(kMaxItems) + " items" });
+                               { refused.value + " already has " + std::to_string(kMaxItems) + " items" });
     m_values[size_t(pulldown)][size_t(n)] = value;
     ++n;
     menu->appendItem(label, cmd::pulldownCommandId(pulldown, n));

@@ -3,8 +3,8 @@
 #include "platform/text/CallerText.h"
 #include "shell/MenuTables.h"
 
-using shell::MenuTables;
 using platform::textFromCaller;
+using shell::MenuTables;
 
 namespace api {
 

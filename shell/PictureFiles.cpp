@@ -1,10 +1,10 @@
 #include "shell/PictureFiles.h"
 #include "api/ekapi_routines.h"
 
-#include "gks/DisplayPasses.h"
-#include "platform/gdi/DeviceContext.h"
 #include "binding/OutOfMemory.h"
+#include "gks/DisplayPasses.h"
 #include "platform/files/OutputFile.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/SvgPaintDevice.h"
 #include "shell/EkAPIView.h"
 
@@ -90,16 +90,16 @@ QString writeSvgPage(CEkAPIView& view, const QString& title, platform::OutputFil
     const QRect whole = page.fullRectPixels(kPrintResolution);
     const QRect printable = page.paintRectPixels(kPrintResolution);
     // The drawing begins at the margin, as on the PDF's page.
-    const platform::SvgPicture picture{whole.size(), QRectF(-printable.topLeft(), whole.size()), kPrintResolution,
-                                       title};
+    const platform::SvgPicture picture { whole.size(), QRectF(-printable.topLeft(), whole.size()), kPrintResolution,
+                                         title };
     return writeSvg(view, picture, printable.size(), file);
 }
 
 QString writeSvgSnapshot(CEkAPIView& view, platform::OutputFile& file)
 {
     const QSize drawing = view.clientSize() * kSvgUnitsPerPixel;
-    const platform::SvgPicture picture{drawing, QRectF(QPointF(0, 0), drawing),
-                                       kScreenResolution * kSvgUnitsPerPixel, view.window()->windowTitle()};
+    const platform::SvgPicture picture { drawing, QRectF(QPointF(0, 0), drawing), kScreenResolution * kSvgUnitsPerPixel,
+                                         view.window()->windowTitle() };
     return writeSvg(view, picture, drawing, file);
 }
 
@@ -127,8 +127,7 @@ QString writePrint(CEkAPIView& view, const QString& title, const QString& path)
 
 QPageLayout printedPage()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
 bool printPage(CEkAPIView& view, QPaintDevice& page, int width, int height)

@@ -75,7 +75,7 @@ private:
     CEkAPIApp& m_app;
     QList<ScriptLine> m_lines;
     int m_next = 0;
-    int m_running = 0; // commands on the stack, more than one while nested
+    int m_running = 0;     // commands on the stack, more than one while nested
     int m_currentLine = 0; // the line that runs, or the last one that ran
     bool m_buttonDown = false;
     bool m_finished = false;

@@ -36,7 +36,7 @@ platform::MessageBoxCodes messageBoxCodes(int boxType, int icon, int defaultButt
         binding::fatalApiError("ekmessagebox - invalid icon type", { binding::namedValue("icon", icon) });
     if (!platform::isDefaultButton(defaultButton))
         binding::fatalApiError("ekmessagebox - invalid default button",
-                                { binding::namedValue("default button", defaultButton) });
+                               { binding::namedValue("default button", defaultButton) });
     return { boxType, icon, defaultButton };
 }
 

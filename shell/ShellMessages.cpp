@@ -1,9 +1,9 @@
 #include "shell/ShellMessages.h"
 
-#include "platform/ui/MainWindow.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/automation/RunMode.h"
 #include "platform/automation/Transcript.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBox.h"
 
 namespace shell {
 

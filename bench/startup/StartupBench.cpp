@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,12 +64,12 @@ const std::string& emptyScript()
 
 void BM_BareQtWindow(benchmark::State& state)
 {
-    runEach(state, {BARE_WINDOW_PROGRAM});
+    runEach(state, { BARE_WINDOW_PROGRAM });
 }
 
 void BM_EmptyUserProgram(benchmark::State& state)
 {
-    runEach(state, {EMPTY_USER_PROGRAM, "--script", emptyScript(), "--transcript", "/dev/null"});
+    runEach(state, { EMPTY_USER_PROGRAM, "--script", emptyScript(), "--transcript", "/dev/null" });
 }
 
 // Ten starts a measurement, ten measurements; a smoke run starts each

@@ -1,11 +1,11 @@
 #include "platform/automation/RunMode.h"
 
+#include "platform/automation/ScreenDetection.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/Transcript.h"
 #include "platform/diagnostics/ExitStatus.h"
 #include "platform/diagnostics/Logging.h"
-#include "platform/automation/ScriptDriver.h"
 #include "platform/text/VisibleText.h"
-#include "platform/automation/ScreenDetection.h"
-#include "platform/automation/Transcript.h"
 
 #include <cstdio>
 #include <cstdlib>

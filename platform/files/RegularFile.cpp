@@ -24,7 +24,7 @@ RegularFileOpen openRegularFile(QFile& file, const QByteArray& encodedPath, QStr
         error = QString::fromLocal8Bit(std::strerror(errno));
         return RegularFileOpen::Failed;
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd, &status) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);

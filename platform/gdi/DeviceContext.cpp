@@ -9,8 +9,8 @@
 #include "platform/gdi/FigureCopies.h"
 #include "platform/gdi/FontMapper.h"
 #include "platform/gdi/HatchFill.h"
-#include "platform/gdi/PixelInversion.h"
 #include "platform/gdi/MarkerSprites.h"
+#include "platform/gdi/PixelInversion.h"
 #include "platform/gdi/TextShaping.h"
 
 #include <QImage>
@@ -47,11 +47,11 @@ const Palette& defaultPalette()
 {
     static const Palette palette = [] {
         const PaletteEntry colours[20] = {
-            {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
-            {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
-            {192, 220, 192, 0}, {166, 202, 240, 0}, {255, 251, 240, 0}, {160, 160, 164, 0},
-            {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},     {255, 255, 0, 0},
-            {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
+            { 0, 0, 0, 0 },       { 128, 0, 0, 0 },     { 0, 128, 0, 0 },     { 128, 128, 0, 0 },
+            { 0, 0, 128, 0 },     { 128, 0, 128, 0 },   { 0, 128, 128, 0 },   { 192, 192, 192, 0 },
+            { 192, 220, 192, 0 }, { 166, 202, 240, 0 }, { 255, 251, 240, 0 }, { 160, 160, 164, 0 },
+            { 128, 128, 128, 0 }, { 255, 0, 0, 0 },     { 0, 255, 0, 0 },     { 255, 255, 0, 0 },
+            { 0, 0, 255, 0 },     { 255, 0, 255, 0 },   { 0, 255, 255, 0 },   { 255, 255, 255, 0 },
         };
         Palette p;
         p.count = 20;
@@ -65,10 +65,10 @@ const Palette& defaultPalette()
 QList<qreal> dashPattern(int style)
 {
     switch (style) {
-    case PenStyle::Dash: return {18, 6};
-    case PenStyle::Dot: return {3, 3};
-    case PenStyle::DashDot: return {9, 6, 3, 6};
-    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    case PenStyle::Dash: return { 18, 6 };
+    case PenStyle::Dot: return { 3, 3 };
+    case PenStyle::DashDot: return { 9, 6, 3, 6 };
+    case PenStyle::DashDotDot: return { 9, 3, 3, 3, 3, 3 };
     default: return {};
     }
 }
@@ -145,7 +145,7 @@ struct DeviceContext::Impl {
     void ensureFont()
     {
         if (!font)
-            font = DeviceContext::createFont(LogicalFont{0, 0, 0, false, Charset::Default, "System"});
+            font = DeviceContext::createFont(LogicalFont { 0, 0, 0, false, Charset::Default, "System" });
     }
 
     const Palette& selectedPalette() const { return *palette; }
@@ -213,8 +213,7 @@ struct DeviceContext::Impl {
     {
         if (backgroundStale) {
             painter.setBackground(QBrush(colourOf(backgroundColour)));
-            painter.setBackgroundMode(backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
-                                                                             : Qt::TransparentMode);
+            painter.setBackgroundMode(backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
             backgroundStale = false;
             brushStale = true; // a hatch tile holds the background
         }
@@ -295,8 +294,7 @@ struct DeviceContext::Impl {
     void invertCoverage(const QRect& figureBounds, const QPen& stroke, const QBrush& fill, Figure& figure)
     {
         const int margin = std::max(1, pen->width) + 1;
-        QRect area = figureBounds.adjusted(-margin, -margin, margin, margin)
-                         .intersected(QRect(QPoint(0, 0), size));
+        QRect area = figureBounds.adjusted(-margin, -margin, margin, margin).intersected(QRect(QPoint(0, 0), size));
         if (clip)
             area = area.intersected(*clip);
         if (area.isEmpty())
@@ -419,7 +417,7 @@ struct DeviceContext::Impl {
         std::optional<QColor> cellBackground;
         if (backgroundMode == BackgroundMode::Opaque)
             cellBackground = colourOf(backgroundColour);
-        return TextStyle{font, textAlign, colourOf(textColour), cellBackground};
+        return TextStyle { font, textAlign, colourOf(textColour), cellBackground };
     }
 };
 
@@ -483,19 +481,19 @@ PenRef DeviceContext::createPen(int style, int width, ColourRef colour)
 {
     if (style < PenStyle::Solid || style > PenStyle::InsideFrame)
         return nullptr;
-    return std::make_shared<const Pen>(Pen{style, width, colour});
+    return std::make_shared<const Pen>(Pen { style, width, colour });
 }
 
 BrushRef DeviceContext::createSolidBrush(ColourRef colour)
 {
-    return std::make_shared<const Brush>(Brush{false, 0, colour});
+    return std::make_shared<const Brush>(Brush { false, 0, colour });
 }
 
 BrushRef DeviceContext::createHatchBrush(int hatch, ColourRef colour)
 {
     if (hatchPattern(hatch) == Qt::NoBrush)
         return nullptr;
-    return std::make_shared<const Brush>(Brush{true, hatch, colour});
+    return std::make_shared<const Brush>(Brush { true, hatch, colour });
 }
 
 FontRef DeviceContext::createFont(const LogicalFont& request)
@@ -617,7 +615,7 @@ void DeviceContext::lineTo(int x, int y)
 {
     const QPoint from = d->current, to(x, y);
     if (d->invertsPixelsDirectly()) {
-        const DevicePoint ends[2] = {{from.x(), from.y()}, {x, y}};
+        const DevicePoint ends[2] = { { from.x(), from.y() }, { x, y } };
         d->inversion->invertPolyline(ends, d->rasterOp, d->writableArea());
         d->current = to;
         return;

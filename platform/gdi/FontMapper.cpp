@@ -27,15 +27,9 @@ struct FaceAlias {
 };
 
 const FaceAlias kAliases[] = {
-    {"Arial", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Times", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Courier", "Liberation Mono"},
-    {"System", kSansFamily},
-    {"MS Sans Serif", kSansFamily},
-    {"", kSansFamily},
+    { "Arial", "Liberation Sans" },  { "Helvetica", "Liberation Sans" },   { "Times New Roman", "Liberation Serif" },
+    { "Times", "Liberation Serif" }, { "Courier New", "Liberation Mono" }, { "Courier", "Liberation Mono" },
+    { "System", kSansFamily },       { "MS Sans Serif", kSansFamily },     { "", kSansFamily },
 };
 
 bool sameName(QStringView a, const char* b)
@@ -55,8 +49,8 @@ bool takeStyleSuffix(QString& name, const char* suffix, bool& flag)
 }
 
 struct FaceMetrics {
-    double cellPerEm = 1.0;     // (ascent + descent) / em
-    double averagePerEm = 0.5;  // average character width / em
+    double cellPerEm = 1.0;    // (ascent + descent) / em
+    double averagePerEm = 0.5; // average character width / em
 };
 
 // Measured once per family and style at a large size, where rounding does
@@ -67,8 +61,8 @@ FaceMetrics faceMetrics(const QFont& font)
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
     static QHash<QString, FaceMetrics> known;
-    const QString key = font.family() + QLatin1Char('|') + QString::number(font.bold())
-        + QString::number(font.italic());
+    const QString key =
+        font.family() + QLatin1Char('|') + QString::number(font.bold()) + QString::number(font.italic());
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
@@ -153,7 +147,7 @@ std::unique_ptr<Font::Realisation> realiseFont(const LogicalFont& request)
         font.setStretch(stretchFor(request.width, pixelSize, metrics));
 
     const QFontMetricsF fontMetrics(font);
-    return std::unique_ptr<Font::Realisation>(new Font::Realisation{font, fontMetrics, face.codePage});
+    return std::unique_ptr<Font::Realisation>(new Font::Realisation { font, fontMetrics, face.codePage });
 }
 
 } // namespace platform::gdi

@@ -5,8 +5,8 @@
 // (Wingdings, Symbol) become Symbola with a code page that turns their 8-bit
 // codes into the Unicode characters they show.
 
-#include "platform/text/CodePages.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/text/CodePages.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -100,7 +100,7 @@ namespace TextAlign {
 enum : int { Left = 0, Top = 0, Right = 2, Center = 6, Bottom = 8, Baseline = 24 };
 constexpr int HorizontalMask = Center;
 constexpr int VerticalMask = Baseline;
-}
+} // namespace TextAlign
 
 namespace Charset {
 enum : int { Default = 0, Symbol = 2 };
@@ -150,7 +150,7 @@ struct PaletteEntry {
 
 struct Palette {
     int count = 256;
-    std::array<PaletteEntry, 256> entries{};
+    std::array<PaletteEntry, 256> entries {};
 };
 
 // A font as the DeviceContext will draw it: the logical request plus what the

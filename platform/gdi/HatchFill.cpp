@@ -31,12 +31,12 @@ struct HatchLines {
 HatchLines linesOf(int hatch)
 {
     switch (hatch) {
-    case HatchStyle::Horizontal: return {true, false, false, false};
-    case HatchStyle::Vertical: return {false, true, false, false};
-    case HatchStyle::ForwardDiagonal: return {false, false, true, false};
-    case HatchStyle::BackwardDiagonal: return {false, false, false, true};
-    case HatchStyle::Cross: return {true, true, false, false};
-    case HatchStyle::DiagonalCross: return {false, false, true, true};
+    case HatchStyle::Horizontal: return { true, false, false, false };
+    case HatchStyle::Vertical: return { false, true, false, false };
+    case HatchStyle::ForwardDiagonal: return { false, false, true, false };
+    case HatchStyle::BackwardDiagonal: return { false, false, false, true };
+    case HatchStyle::Cross: return { true, true, false, false };
+    case HatchStyle::DiagonalCross: return { false, false, true, true };
     default: return {};
     }
 }
@@ -54,9 +54,9 @@ void forEachPeriod(qreal low, qreal high, qreal step, Visit&& visit)
 QPolygonF diagonalBand(const QRectF& area, qreal slope, qreal offset, qreal half)
 {
     const qreal top = area.top(), bottom = area.bottom();
-    return QPolygonF({QPointF(slope * top + offset - half, top), QPointF(slope * top + offset + half, top),
-                      QPointF(slope * bottom + offset + half, bottom), QPointF(slope * bottom + offset - half, bottom),
-                      QPointF(slope * top + offset - half, top)});
+    return QPolygonF({ QPointF(slope * top + offset - half, top), QPointF(slope * top + offset + half, top),
+                       QPointF(slope * bottom + offset + half, bottom), QPointF(slope * bottom + offset - half, bottom),
+                       QPointF(slope * top + offset - half, top) });
 }
 
 } // namespace
@@ -105,13 +105,11 @@ QPainterPath hatchBands(int hatch, const QRectF& area, qreal pixel)
         });
     // Qt's diagonals step one pixel a row: a band one pixel wide across.
     if (lines.falling)
-        forEachPeriod(area.left() - area.bottom(), area.right() - area.top(), period, [&](qreal offset) {
-            bands.addPolygon(diagonalBand(area, 1, offset, pixel / 2));
-        });
+        forEachPeriod(area.left() - area.bottom(), area.right() - area.top(), period,
+                      [&](qreal offset) { bands.addPolygon(diagonalBand(area, 1, offset, pixel / 2)); });
     if (lines.rising)
-        forEachPeriod(area.left() + area.top(), area.right() + area.bottom(), period, [&](qreal offset) {
-            bands.addPolygon(diagonalBand(area, -1, offset, pixel / 2));
-        });
+        forEachPeriod(area.left() + area.top(), area.right() + area.bottom(), period,
+                      [&](qreal offset) { bands.addPolygon(diagonalBand(area, -1, offset, pixel / 2)); });
     bands.setFillRule(Qt::WindingFill);
     return bands;
 }

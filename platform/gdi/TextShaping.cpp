@@ -2,9 +2,9 @@
 // TextShaping.h.
 #include "platform/gdi/TextShaping.h"
 
+#include "platform/gdi/FontMapper.h"
 #include "platform/text/CallerText.h"
 #include "platform/text/CodePages.h"
-#include "platform/gdi/FontMapper.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -93,14 +93,14 @@ const TextShaper::ShapedText& TextShaper::shape(const FontRef& font, std::string
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    m_shaped = ShapedText{font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+    m_shaped = ShapedText { font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent() };
     return m_shaped;
 }
 
 TextShaper::Placement TextShaper::place(const TextStyle& style, int x, int y, const ShapedText& shaped)
 {
     const QFontMetricsF& metrics = style.font->realisation().metrics;
-    Placement at{double(x), double(y)};
+    Placement at { double(x), double(y) };
     const int horizontal = style.align & TextAlign::HorizontalMask;
     if (horizontal == TextAlign::Center)
         at.left -= shaped.advance / 2;

@@ -1,12 +1,12 @@
 #include "platform/ui/FileDialog.h"
 
+#include "platform/automation/AnswerQueue.h"
+#include "platform/automation/RunMode.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/automation/Transcript.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxCodes.h"
 #include "platform/ui/ModalRun.h"
-#include "platform/automation/ScriptDriver.h"
-#include "platform/automation/AnswerQueue.h"
-#include "platform/automation/RunMode.h"
-#include "platform/automation/Transcript.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -66,7 +66,8 @@ std::optional<QString> chooseScripted(QWidget* owner, const FileDialogRequest& r
             refuseEntry(owner, problem);
             continue;
         }
-        if (request.save && request.confirmOverwrite && QFileInfo::exists(path) && !confirmReplace(owner, path, request.title))
+        if (request.save && request.confirmOverwrite && QFileInfo::exists(path)
+            && !confirmReplace(owner, path, request.title))
             continue;
         return path;
     }

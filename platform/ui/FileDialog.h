@@ -15,8 +15,8 @@ struct FileDialogRequest {
     QString title;
     QString initialDirectory;
     QString initialName;
-    QString defaultSuffix;  // without the dot; added to a name that has none
-    QStringList filters;    // "Description (*.a *.b)", the first one selected
+    QString defaultSuffix; // without the dot; added to a name that has none
+    QStringList filters;   // "Description (*.a *.b)", the first one selected
     bool confirmOverwrite = true;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
-#include "platform/ui/ModalRun.h"
 #include "platform/automation/ScriptDriver.h"
+#include "platform/ui/ModalRun.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "platform/ui/MessageBoxCodes.h"
 
-#include "platform/ui/MessageBox.h"
 #include "platform/automation/Transcript.h"
+#include "platform/ui/MessageBox.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/ModalRun.h"
-#include "platform/automation/ScriptDriver.h"
 #include "platform/automation/AnswerQueue.h"
 #include "platform/automation/RunMode.h"
+#include "platform/automation/ScriptDriver.h"
 #include "platform/automation/Transcript.h"
 
 #include <QDialog>
@@ -65,7 +65,7 @@ int runModal(QDialog& dialog, const QString& caption, const QString& noCancel, c
     // Unattended, nobody answers either: the dialog is cancelled at once.
     if (RunMode::instance().scripted() || RunMode::instance().unattended()) {
         QPointer<QDialog> guarded(&dialog);
-        const ModalAnswers answers{caption, noCancel, answerWith};
+        const ModalAnswers answers { caption, noCancel, answerWith };
         QTimer::singleShot(0, &dialog, [guarded, answers] { feedNextAnswer(guarded, answers); });
     }
     ++g_modalRuns;

@@ -4,8 +4,8 @@
 #include "platform/ui/View.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QEvent>
+#include <QWidget>
 #include <QWindow>
 
 namespace platform {
@@ -18,10 +18,8 @@ bool isMouseInput(QEvent::Type type)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return true;
-    default:
-        return false;
+    case QEvent::MouseMove: return true;
+    default: return false;
     }
 }
 
@@ -49,10 +47,8 @@ bool isCommandInput(QEvent::Type type)
     case QEvent::TouchEnd:
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
+    case QEvent::Drop: return true;
+    default: return false;
     }
 }
 

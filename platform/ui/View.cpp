@@ -105,7 +105,8 @@ void View::paintEvent(QPaintEvent* event)
         const qreal ratio = m_framebuffer.devicePixelRatio();
         // At the screen's own ratio this is a copy, pixel for pixel.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != devicePixelRatio());
-        painter.drawImage(QRectF(rect), m_framebuffer, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        painter.drawImage(QRectF(rect), m_framebuffer,
+                          QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
         paintBeyondFramebuffer(painter, rect);
     }
     painted();

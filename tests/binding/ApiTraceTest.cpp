@@ -64,7 +64,7 @@ TEST_F(ApiTraceTest, NumbersShowAsTheyWerePassed)
     const short s = -3;
     const unsigned short u = 65535;
     EXPECT_EQ(trace({ "eknumbers", numbers }, { &i, &r, &s, &u }),
-              QStringList{ "eknumbers(i=-7, r=0.1, s=-3, u=65535)" });
+              QStringList { "eknumbers(i=-7, r=0.1, s=-3, u=65535)" });
 }
 
 TEST_F(ApiTraceTest, ArraysShowTheirFirstElementsAndHowManyThereAre)
@@ -86,14 +86,14 @@ TEST_F(ApiTraceTest, ArraysShowTheirFirstElementsAndHowManyThereAre)
         { 6, "ekarray(n=6, xs=[0.5, 1, 1.5, 2, … 6 values])" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(trace({ "ekarray", counted }, { &c.n, xs }), QStringList{ c.expected });
+        EXPECT_EQ(trace({ "ekarray", counted }, { &c.n, xs }), QStringList { c.expected });
 
     const short shortCount = 2;
     constexpr TracedArgument countedByShort[] = {
         { .name = "n", .type = Type::Short, .intent = Intent::In },
         { .name = "xs", .type = Type::Real, .intent = Intent::In, .array = true, .countedBy = 0 },
     };
-    EXPECT_EQ(trace({ "ekshort", countedByShort }, { &shortCount, xs }), QStringList{ "ekshort(n=2, xs=[0.5, 1])" });
+    EXPECT_EQ(trace({ "ekshort", countedByShort }, { &shortCount, xs }), QStringList { "ekshort(n=2, xs=[0.5, 1])" });
 
     const int custom[16] = { 0, 1, 2, 3 };
     constexpr TracedArgument fixedAndUncounted[] = {
@@ -101,7 +101,7 @@ TEST_F(ApiTraceTest, ArraysShowTheirFirstElementsAndHowManyThereAre)
         { .name = "params", .type = Type::Real, .intent = Intent::In, .array = true },
     };
     EXPECT_EQ(trace({ "ekfixed", fixedAndUncounted }, { custom, xs }),
-              QStringList{ "ekfixed(custom=[0, 1, 2, 3, … 16 values], params=[…])" });
+              QStringList { "ekfixed(custom=[0, 1, 2, 3, … 16 values], params=[…])" });
 }
 
 TEST_F(ApiTraceTest, TextsAreReadByTheCallerTextRuleAndKeptOnTheirLine)
@@ -121,7 +121,7 @@ TEST_F(ApiTraceTest, TextsAreReadByTheCallerTextRuleAndKeptOnTheirLine)
         { longText, "\"" + QString(200, 'x') + "\"…" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(trace({ "ektext", text }, { c.bytes.c_str() }), QStringList{ "ektext(text=" + c.expected + ")" })
+        EXPECT_EQ(trace({ "ektext", text }, { c.bytes.c_str() }), QStringList { "ektext(text=" + c.expected + ")" })
             << c.bytes;
 }
 
@@ -142,7 +142,7 @@ TEST_F(ApiTraceTest, FortranTextsEndAtTheirLengthWithoutTheirPadding)
         { "abc", 0, "ekbuffer(name=\"\", length=0)" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(trace({ "ekbuffer", buffer }, { c.bytes, &c.length }), QStringList{ c.expected });
+        EXPECT_EQ(trace({ "ekbuffer", buffer }, { c.bytes, &c.length }), QStringList { c.expected });
 
     constexpr TracedArgument items[] = {
         { .name = "items", .type = Type::Text, .intent = Intent::In, .array = true, .countedBy = 2, .lengthFrom = 1 },
@@ -151,7 +151,7 @@ TEST_F(ApiTraceTest, FortranTextsEndAtTheirLengthWithoutTheirPadding)
     };
     const int size = 5, count = 5;
     EXPECT_EQ(trace({ "eklist", items }, { "one  two  threefour\0five ", &size, &count }),
-              QStringList{ "eklist(items=[\"one\", \"two\", \"three\", \"four\", … 5 values], size=5, count=5)" });
+              QStringList { "eklist(items=[\"one\", \"two\", \"three\", \"four\", … 5 values], size=5, count=5)" });
 }
 
 // A length or count the routine refuses sizes nothing it reads, so the trace
@@ -195,9 +195,9 @@ TEST_F(ApiTraceTest, BytesShowInHexAndAMarkerAsItsCode)
     const unsigned char buffer[] = { 0x01, 0x00, 0xff, 0x10, 5, 6, 7, 8, 9, 10 };
     const int n = 10, letter = 'L', code = 200;
     EXPECT_EQ(trace({ "ekbytes", bytes }, { buffer, &n, &letter }),
-              QStringList{ "ekbytes(buffer=[01, 00, ff, 10, 05, 06, 07, 08, … 10 bytes], n=10, marker=76 'L')" });
+              QStringList { "ekbytes(buffer=[01, 00, ff, 10, 05, 06, 07, 08, … 10 bytes], n=10, marker=76 'L')" });
     EXPECT_EQ(trace({ "ekbytes", bytes }, { buffer, &n, &code }),
-              QStringList{ "ekbytes(buffer=[01, 00, ff, 10, 05, 06, 07, 08, … 10 bytes], n=10, marker=200)" });
+              QStringList { "ekbytes(buffer=[01, 00, ff, 10, 05, 06, 07, 08, … 10 bytes], n=10, marker=200)" });
 }
 
 // What goes in shows before the call, what comes back after it: a result,
@@ -210,14 +210,14 @@ TEST_F(ApiTraceTest, TheReturnShowsTheResultAndWhatTheRoutineWrote)
         { .name = "value", .type = Type::Int, .intent = Intent::InOut },
         { .name = "n", .type = Type::Int, .intent = Intent::Out },
     };
-    const TracedRoutine routine{ "ekdigitise", arguments };
+    const TracedRoutine routine { "ekdigitise", arguments };
     const int ws = 1;
     float xs[3] = {};
     int value = 5, n = -1;
     const std::vector<const void*> values = { &ws, xs, &value, &n };
     g_traced.clear();
     const ApiCallTrace call(routine, values);
-    EXPECT_EQ(g_traced, QStringList{ "ekdigitise(ws=1, value=5)" }) << "nothing that only comes back, before the call";
+    EXPECT_EQ(g_traced, QStringList { "ekdigitise(ws=1, value=5)" }) << "nothing that only comes back, before the call";
     xs[0] = 2.5f;
     xs[1] = -1;
     value = 9;
@@ -225,14 +225,14 @@ TEST_F(ApiTraceTest, TheReturnShowsTheResultAndWhatTheRoutineWrote)
     EXPECT_EQ(call.returned(7), 7);
     EXPECT_EQ(g_traced.value(1), "ekdigitise -> 7, xs=[2.5, -1], value=9, n=2");
 
-    const TracedRoutine realFunction{ "ekrealdlg", {} };
+    const TracedRoutine realFunction { "ekrealdlg", {} };
     g_traced.clear();
     EXPECT_EQ(ApiCallTrace(realFunction, {}).returned(0.25f), 0.25f);
-    EXPECT_EQ(g_traced, (QStringList{ "ekrealdlg()", "ekrealdlg -> 0.25" }));
+    EXPECT_EQ(g_traced, (QStringList { "ekrealdlg()", "ekrealdlg -> 0.25" }));
 
     constexpr TracedArgument onlyIn[] = { { .name = "colour", .type = Type::Int, .intent = Intent::In } };
     const int colour = 3;
-    EXPECT_EQ(trace({ "eksetlinecolour", onlyIn }, { &colour }), QStringList{ "eksetlinecolour(colour=3)" })
+    EXPECT_EQ(trace({ "eksetlinecolour", onlyIn }, { &colour }), QStringList { "eksetlinecolour(colour=3)" })
         << "a call that hands nothing back has no line for its return";
 }
 
@@ -240,7 +240,7 @@ TEST_F(ApiTraceTest, WritesNothingWhileOff)
 {
     QLoggingCategory::setFilterRules(QString());
     EXPECT_FALSE(binding::apiTraceOn());
-    const TracedRoutine routine{ "ekintdlg", {} };
+    const TracedRoutine routine { "ekintdlg", {} };
     const ApiCallTrace call(routine, {});
     EXPECT_EQ(call.returned(42), 42);
     EXPECT_TRUE(g_traced.isEmpty()) << g_traced.join('\n').toStdString();

@@ -1,9 +1,9 @@
 // What a fatal API error tells the programmer besides its message: which
 // frames of a call stack are the user program's, and how its routines are
 // named.
-#include "platform/diagnostics/ExitStatus.h"
-#include "binding/FatalError.h"
 #include "platform/diagnostics/FatalReport.h"
+#include "binding/FatalError.h"
+#include "platform/diagnostics/ExitStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ TEST(FatalReport, CallersAreTheUserFramesBetweenTheRoutineAndEkApi)
           "ekaddpulldown",
           { "ekinistp_" } },
         { "routine's catch moved out of line (out of memory)",
-          { "_ZN8platform13fatalApiErrorE", "_ZN8platform16fatalOutOfMemoryE", "ekpolymarker.cold", "draw_",
-            "ekmenu_", "_ZN5shell8callMenuE" },
+          { "_ZN8platform13fatalApiErrorE", "_ZN8platform16fatalOutOfMemoryE", "ekpolymarker.cold", "draw_", "ekmenu_",
+            "_ZN5shell8callMenuE" },
           "ekpolymarker",
           { "draw_", "ekmenu_" } },
         { "a routine of similar name is the user's",
@@ -208,5 +208,5 @@ TEST(FatalApiErrorOnAWorkerThread, EndsTheProgramOnTheThreadThatJoinsIt)
     worker.join();
     ASSERT_TRUE(failure);
     EXPECT_EXIT(binding::endWithDeferredFatal(failure), ::testing::ExitedWithCode(platform::kExitFatalApiError),
-        "Cannot create font");
+                "Cannot create font");
 }

@@ -32,7 +32,7 @@ void recordPicture()
     ekrectangle(&x1, &x2, &y1, &y2);
     eksetlinecolour(&green);
     const int two = 2;
-    const float xs[2] = {0, 10000}, ys[2] = {0, 7500};
+    const float xs[2] = { 0, 10000 }, ys[2] = { 0, 7500 };
     ekpolyline(&two, xs, ys);
 }
 
@@ -59,7 +59,7 @@ struct Band {
     const char* name;
     int mode;
 };
-const Band kBands[] = {{"box", 2}, {"circle", 3}, {"line", 4}, {"fixed box", 5}, {"digitise", 6}};
+const Band kBands[] = { { "box", 2 }, { "circle", 3 }, { "line", 4 }, { "fixed box", 5 }, { "digitise", 6 } };
 
 } // namespace
 
@@ -70,18 +70,22 @@ TEST_F(BandTest, BandDrawnAndErasedLeavesTheFramebufferAsItWas)
     recordPicture();
     view.pass();
     const QImage picture = view.image.copy();
-    const float size[2] = {1500, 1000};
+    const float size[2] = { 1500, 1000 };
     for (const Band& band : kBands) {
-        for (const bool passMeanwhile : {false, true}) {
+        for (const bool passMeanwhile : { false, true }) {
             continuous(band.mode, 0, size);
-            send({{M::Press, 150, 150}, {M::Move, 300, 260}, {M::Move, 420, 330}});
+            send({ { M::Press, 150, 150 }, { M::Move, 300, 260 }, { M::Move, 420, 330 } });
             ASSERT_NE(view.image, picture) << band.name << ": no band shows";
             if (passMeanwhile) {
                 view.pass(); // the band is drawn again over the new picture
                 ASSERT_NE(view.image, picture) << band.name << ": the pass took the band away";
             }
-            send({{M::Move, 100, 420}, {M::Move, 700, -20}, {M::Move, 160, 140}, {M::Move, 150, 140}, {M::Move, 630, 10},
-                  {M::Release, 0, 0}});
+            send({ { M::Move, 100, 420 },
+                   { M::Move, 700, -20 },
+                   { M::Move, 160, 140 },
+                   { M::Move, 150, 140 },
+                   { M::Move, 630, 10 },
+                   { M::Release, 0, 0 } });
             EXPECT_EQ(view.image, picture) << band.name << (passMeanwhile ? " across a drawing pass" : "");
         }
     }
@@ -128,19 +132,19 @@ TEST_F(BandTest, EachMoveShowsOnlyTheRectangleItChanged)
 {
     recordPicture();
     view.pass();
-    const float size[2] = {1500, 1000};
+    const float size[2] = { 1500, 1000 };
     for (const Band& band : kBands) {
         continuous(band.mode, 0, size);
-        send({{M::Press, 200, 200}, {M::Move, 260, 240}});
-        for (const QPoint to : {QPoint(300, 250), QPoint(150, 150), QPoint(205, 202)}) {
+        send({ { M::Press, 200, 200 }, { M::Move, 260, 240 } });
+        for (const QPoint to : { QPoint(300, 250), QPoint(150, 150), QPoint(205, 202) }) {
             const QImage before = view.image.copy();
             view.shown.clear();
-            send(Mouse{M::Move, to.x(), to.y()});
+            send(Mouse { M::Move, to.x(), to.y() });
             const QRegion shown = regionOf(view.shown);
             EXPECT_TRUE(shown.contains(differences(before, view.image).boundingRect())) << band.name;
             EXPECT_LT(shown.boundingRect().width() * shown.boundingRect().height(), 640 * 480 / 4) << band.name;
         }
-        send(Mouse{M::Release, 0, 0});
+        send(Mouse { M::Release, 0, 0 });
     }
 }
 
@@ -154,15 +158,15 @@ TEST_F(BandTest, GrowingPolylineShowsWhatAFullRedrawShows)
     view.pass();
     const QImage picture = view.image.copy();
     const std::vector<QPoint> path = {
-        {100, 100}, {300, 300}, {300, 100}, {100, 300}, {100, 100}, {200, 200}, {200, 200},
-        {400, 200}, {0, 200},   {-50, 250}, {700, 250}, {320, 500}, {320, 0},   {101, 100},
+        { 100, 100 }, { 300, 300 }, { 300, 100 }, { 100, 300 }, { 100, 100 }, { 200, 200 }, { 200, 200 },
+        { 400, 200 }, { 0, 200 },   { -50, 250 }, { 700, 250 }, { 320, 500 }, { 320, 0 },   { 101, 100 },
     };
     continuous(6, 0);
-    send(Mouse{M::Press, path[0].x(), path[0].y()});
-    std::vector<DevicePoint> points = {{path[0].x(), path[0].y()}};
+    send(Mouse { M::Press, path[0].x(), path[0].y() });
+    std::vector<DevicePoint> points = { { path[0].x(), path[0].y() } };
     for (std::size_t i = 1; i < path.size(); ++i) {
-        send(Mouse{M::Move, path[i].x(), path[i].y()});
-        points.push_back(DevicePoint{std::clamp(path[i].x(), 0, 639), std::clamp(path[i].y(), 0, 479)});
+        send(Mouse { M::Move, path[i].x(), path[i].y() });
+        points.push_back(DevicePoint { std::clamp(path[i].x(), 0, 639), std::clamp(path[i].y(), 0, 479) });
         // The full redraw: the picture with the whole polyline flipped once.
         QImage full = picture.copy();
         {
@@ -174,8 +178,8 @@ TEST_F(BandTest, GrowingPolylineShowsWhatAFullRedrawShows)
         ASSERT_EQ(view.image, full) << "after move " << i;
     }
     view.pass(); // the band survives a pass too
-    send(Mouse{M::Move, 250, 120});
-    send(Mouse{M::Release, 0, 0});
+    send(Mouse { M::Move, 250, 120 });
+    send(Mouse { M::Release, 0, 0 });
     EXPECT_EQ(view.image, picture);
 }
 
@@ -184,8 +188,11 @@ TEST_F(BandTest, PressWhileDraggingDoesNotLeaveTheOldFigure)
     const QImage blank = view.image.copy();
     for (const Band& band : kBands) {
         continuous(band.mode, 0);
-        send({{M::Press, 50, 50}, {M::Move, 120, 90}, {M::Press, 300, 300}, {M::Move, 340, 330},
-              {M::Release, 0, 0}});
+        send({ { M::Press, 50, 50 },
+               { M::Move, 120, 90 },
+               { M::Press, 300, 300 },
+               { M::Move, 340, 330 },
+               { M::Release, 0, 0 } });
         EXPECT_EQ(view.image, blank) << band.name;
     }
 }
@@ -230,7 +237,8 @@ TEST(BandLines, ClippedToTheViewKeepTheirPixels)
     std::mt19937 random(11);
     std::uniform_int_distribution<int> coordinate(-60, 60), side(0, 50);
     for (int i = 0; i < 20000; ++i) {
-        const DevicePoint from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+        const DevicePoint from { coordinate(random), coordinate(random) },
+            to { coordinate(random), coordinate(random) };
         const QRect area(coordinate(random), coordinate(random), side(random), side(random));
         ASSERT_EQ(clippedLine(from, to, area), wholeLineWithin(from, to, area))
             << from.x << "," << from.y << " to " << to.x << "," << to.y << " in " << area.x() << "," << area.y() << " "
@@ -238,7 +246,7 @@ TEST(BandLines, ClippedToTheViewKeepTheirPixels)
     }
 
     const QRect view(0, 0, 640, 480);
-    const DevicePoint lowest{INT_MIN, INT_MIN}, highest{INT_MAX, INT_MAX};
+    const DevicePoint lowest { INT_MIN, INT_MIN }, highest { INT_MAX, INT_MAX };
     std::vector<QPoint> diagonal;
     for (int k = 0; k < 480; ++k)
         diagonal.emplace_back(k, k);
@@ -249,6 +257,6 @@ TEST(BandLines, ClippedToTheViewKeepTheirPixels)
     std::vector<QPoint> row;
     for (int x = 0; x < 640; ++x)
         row.emplace_back(x, 1);
-    EXPECT_EQ(clippedLine({INT_MIN, 0}, {INT_MAX, 1}, view), row);
-    EXPECT_TRUE(clippedLine({INT_MIN, -5}, {INT_MAX, -5}, view).empty());
+    EXPECT_EQ(clippedLine({ INT_MIN, 0 }, { INT_MAX, 1 }, view), row);
+    EXPECT_TRUE(clippedLine({ INT_MIN, -5 }, { INT_MAX, -5 }, view).empty());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ImageWorkstation.h"
+#include "api/ekapi.h"
 #include "cursor/CursorHost.h"
 #include "cursor/CursorRouting.h"
 #include "cursor/CursorState.h"
-#include "api/ekapi.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +127,8 @@ protected:
 
     static void userCursor(int* kind, int n, float* xs, float* ys, float* radius, int* value)
     {
-        deliveries().push_back(Delivery{*kind, n, *value, std::vector<float>(xs, xs + n), std::vector<float>(ys, ys + n),
-                                        *radius});
+        deliveries().push_back(
+            Delivery { *kind, n, *value, std::vector<float>(xs, xs + n), std::vector<float>(ys, ys + n), *radius });
         if (onCursor())
             onCursor()(kind, radius, value);
     }
@@ -136,7 +136,7 @@ protected:
     static void continuous(int mode, int value, const float* parameters = nullptr)
     {
         const int ws = 1;
-        const float none[2] = {0, 0};
+        const float none[2] = { 0, 0 };
         ekcursormode(&ws, &mode, parameters ? parameters : none, &value);
     }
 

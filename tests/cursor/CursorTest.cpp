@@ -39,27 +39,27 @@ bool noCursorObjects()
 
 TEST_F(CursorTest, ModesOutsideOneToSixSwitchInputOffAndEraseTheBand)
 {
-    for (const int mode : {7, -1, 0}) {
+    for (const int mode : { 7, -1, 0 }) {
         const QImage before = view.image.copy();
         continuous(2, 1);
-        send({{M::Press, 100, 100}, {M::Move, 200, 150}});
+        send({ { M::Press, 100, 100 }, { M::Move, 200, 150 } });
         ASSERT_NE(view.image, before);
         continuous(mode, 1);
         EXPECT_EQ(cursor::State().cursorMode, 0) << mode;
         EXPECT_TRUE(noCursorObjects()) << mode;
         EXPECT_EQ(view.image, before) << mode;
-        send({{M::Press, 10, 10}, {M::Release, 10, 10}});
+        send({ { M::Press, 10, 10 }, { M::Release, 10, 10 } });
         EXPECT_TRUE(deliveries().empty()) << mode;
     }
 }
 
 TEST_F(CursorTest, SameModeAgainGivesAFreshCursorWithTheNewValue)
 {
-    const float size[2] = {1000, 500};
+    const float size[2] = { 1000, 500 };
     for (int mode = 1; mode <= 6; ++mode) {
         deliveries().clear();
         continuous(mode, 1, size);
-        send({{M::Press, 100, 100}, {M::Move, 120, 110}});
+        send({ { M::Press, 100, 100 }, { M::Move, 120, 110 } });
         const int clearsBefore = busyClears();
         continuous(mode, 2, size);
         cursor::gksCursor* fresh = currentCursor();
@@ -70,7 +70,7 @@ TEST_F(CursorTest, SameModeAgainGivesAFreshCursorWithTheNewValue)
         EXPECT_EQ(fresh->notify, 1) << mode;
         EXPECT_EQ(busyClears(), clearsBefore + 1) << mode;
         EXPECT_EQ(cursor::State().cursorDC != nullptr, mode > 1) << mode;
-        send({{M::Press, 50, 60}, {M::Move, 70, 80}, {M::Release, 70, 80}});
+        send({ { M::Press, 50, 60 }, { M::Move, 70, 80 }, { M::Release, 70, 80 } });
         ASSERT_EQ(deliveries().size(), 1u) << mode;
         EXPECT_EQ(deliveries()[0].kind, mode);
         EXPECT_EQ(deliveries()[0].value, 2);
@@ -88,47 +88,94 @@ TEST_F(CursorTest, EachKindDeliversItsPoints)
     };
     // The fixed box is 1000 x 500 world units: 64 x 32 pixels.
     const std::vector<Case> cases = {
-        {"cross hair", 1, {{M::Press, 100, 100}, {M::Move, 110, 110}, {M::Release, 120, 130}}, {{120, 130}}, 0},
-        {"box dragged up and left, corners unsorted", 2,
-         {{M::Press, 200, 200}, {M::Move, 150, 180}, {M::Move, 100, 150}, {M::Release, 300, 300}},
-         {{200, 200}, {100, 150}}, 0},
-        {"line", 4, {{M::Press, 10, 470}, {M::Move, 630, 10}, {M::Release, 0, 0}}, {{10, 470}, {630, 10}}, 0},
-        {"fixed box follows the mouse", 5, {{M::Press, 100, 400}, {M::Move, 110, 390}, {M::Release, 0, 0}},
-         {{110, 390}, {174, 358}}, 0},
-        {"circle", 3, {{M::Press, 320, 240}, {M::Move, 350, 280}, {M::Release, 0, 0}}, {{320, 240}}, 50 * 15.625f},
-        {"digitise: 1 + m points", 6,
-         {{M::Press, 10, 10}, {M::Move, 20, 15}, {M::Move, 20, 15}, {M::Move, 5, 30}, {M::Move, 40, 2},
-          {M::Release, 99, 99}},
-         {{10, 10}, {20, 15}, {20, 15}, {5, 30}, {40, 2}}, 0},
+        { "cross hair",
+          1,
+          { { M::Press, 100, 100 }, { M::Move, 110, 110 }, { M::Release, 120, 130 } },
+          { { 120, 130 } },
+          0 },
+        { "box dragged up and left, corners unsorted",
+          2,
+          { { M::Press, 200, 200 }, { M::Move, 150, 180 }, { M::Move, 100, 150 }, { M::Release, 300, 300 } },
+          { { 200, 200 }, { 100, 150 } },
+          0 },
+        { "line",
+          4,
+          { { M::Press, 10, 470 }, { M::Move, 630, 10 }, { M::Release, 0, 0 } },
+          { { 10, 470 }, { 630, 10 } },
+          0 },
+        { "fixed box follows the mouse",
+          5,
+          { { M::Press, 100, 400 }, { M::Move, 110, 390 }, { M::Release, 0, 0 } },
+          { { 110, 390 }, { 174, 358 } },
+          0 },
+        { "circle",
+          3,
+          { { M::Press, 320, 240 }, { M::Move, 350, 280 }, { M::Release, 0, 0 } },
+          { { 320, 240 } },
+          50 * 15.625f },
+        { "digitise: 1 + m points",
+          6,
+          { { M::Press, 10, 10 },
+            { M::Move, 20, 15 },
+            { M::Move, 20, 15 },
+            { M::Move, 5, 30 },
+            { M::Move, 40, 2 },
+            { M::Release, 99, 99 } },
+          { { 10, 10 }, { 20, 15 }, { 20, 15 }, { 5, 30 }, { 40, 2 } },
+          0 },
         // A press and a release without a move.
-        {"cross hair, no move", 1, {{M::Press, 7, 9}, {M::Release, 7, 9}}, {{7, 9}}, 0},
-        {"box, no move", 2, {{M::Press, 30, 40}, {M::Release, 30, 40}}, {{30, 40}, {30, 40}}, 0},
-        {"line, no move", 4, {{M::Press, 30, 40}, {M::Release, 30, 40}}, {{30, 40}, {30, 40}}, 0},
-        {"fixed box, no move: corner right and up", 5, {{M::Press, 30, 40}, {M::Release, 30, 40}},
-         {{30, 40}, {94, 8}}, 0},
-        {"circle, no move", 3, {{M::Press, 30, 40}, {M::Release, 30, 40}}, {{30, 40}}, 0},
-        {"digitise, no move", 6, {{M::Press, 30, 40}, {M::Release, 30, 40}}, {{30, 40}}, 0},
+        { "cross hair, no move", 1, { { M::Press, 7, 9 }, { M::Release, 7, 9 } }, { { 7, 9 } }, 0 },
+        { "box, no move", 2, { { M::Press, 30, 40 }, { M::Release, 30, 40 } }, { { 30, 40 }, { 30, 40 } }, 0 },
+        { "line, no move", 4, { { M::Press, 30, 40 }, { M::Release, 30, 40 } }, { { 30, 40 }, { 30, 40 } }, 0 },
+        { "fixed box, no move: corner right and up",
+          5,
+          { { M::Press, 30, 40 }, { M::Release, 30, 40 } },
+          { { 30, 40 }, { 94, 8 } },
+          0 },
+        { "circle, no move", 3, { { M::Press, 30, 40 }, { M::Release, 30, 40 } }, { { 30, 40 } }, 0 },
+        { "digitise, no move", 6, { { M::Press, 30, 40 }, { M::Release, 30, 40 } }, { { 30, 40 } }, 0 },
         // Moves and releases with the button up do nothing.
-        {"box ignores input before its press", 2,
-         {{M::Move, 5, 5}, {M::Release, 5, 5}, {M::Press, 60, 60}, {M::Move, 61, 62}, {M::Release, 0, 0}},
-         {{60, 60}, {61, 62}}, 0},
+        { "box ignores input before its press",
+          2,
+          { { M::Move, 5, 5 }, { M::Release, 5, 5 }, { M::Press, 60, 60 }, { M::Move, 61, 62 }, { M::Release, 0, 0 } },
+          { { 60, 60 }, { 61, 62 } },
+          0 },
         // Input beyond the view (a drag that left the window, a press a
         // script sent anywhere) lands on the view's nearest edge.
-        {"cross hair released over the menu bar", 1, {{M::Press, 100, 100}, {M::Release, 120, -16}}, {{120, 0}}, 0},
-        {"box dragged beyond the window", 2, {{M::Press, 200, 200}, {M::Move, 5000, -300}, {M::Release, 5000, -300}},
-         {{200, 200}, {639, 0}}, 0},
-        {"line pressed at the ends of the int range", 4,
-         {{M::Press, INT_MIN, INT_MAX}, {M::Move, INT_MAX, INT_MIN}, {M::Release, 0, 0}}, {{0, 479}, {639, 0}}, 0},
-        {"circle centred beyond the view", 3, {{M::Press, INT_MAX, INT_MAX}, {M::Move, 0, 0}, {M::Release, 0, 0}},
-         {{639, 479}}, float(std::hypot(639 * 15.625, 479 * 15.625))},
+        { "cross hair released over the menu bar",
+          1,
+          { { M::Press, 100, 100 }, { M::Release, 120, -16 } },
+          { { 120, 0 } },
+          0 },
+        { "box dragged beyond the window",
+          2,
+          { { M::Press, 200, 200 }, { M::Move, 5000, -300 }, { M::Release, 5000, -300 } },
+          { { 200, 200 }, { 639, 0 } },
+          0 },
+        { "line pressed at the ends of the int range",
+          4,
+          { { M::Press, INT_MIN, INT_MAX }, { M::Move, INT_MAX, INT_MIN }, { M::Release, 0, 0 } },
+          { { 0, 479 }, { 639, 0 } },
+          0 },
+        { "circle centred beyond the view",
+          3,
+          { { M::Press, INT_MAX, INT_MAX }, { M::Move, 0, 0 }, { M::Release, 0, 0 } },
+          { { 639, 479 } },
+          float(std::hypot(639 * 15.625, 479 * 15.625)) },
         // The pointer's corner lands on the edge; the other stays where the
         // box's fixed size puts it.
-        {"fixed box pressed beyond the view", 5, {{M::Press, INT_MAX, INT_MIN}, {M::Release, INT_MAX, INT_MIN}},
-         {{639, 0}, {703, -32}}, 0},
-        {"digitise beyond the edges", 6, {{M::Press, 10, 10}, {M::Move, -20, 500}, {M::Move, 700, 5}, {M::Release, 0, 0}},
-         {{10, 10}, {0, 479}, {639, 5}}, 0},
+        { "fixed box pressed beyond the view",
+          5,
+          { { M::Press, INT_MAX, INT_MIN }, { M::Release, INT_MAX, INT_MIN } },
+          { { 639, 0 }, { 703, -32 } },
+          0 },
+        { "digitise beyond the edges",
+          6,
+          { { M::Press, 10, 10 }, { M::Move, -20, 500 }, { M::Move, 700, 5 }, { M::Release, 0, 0 } },
+          { { 10, 10 }, { 0, 479 }, { 639, 5 } },
+          0 },
     };
-    const float size[2] = {1000, 500};
+    const float size[2] = { 1000, 500 };
     for (const Case& c : cases) {
         deliveries().clear();
         continuous(c.mode, 11, size);
@@ -151,12 +198,12 @@ TEST_F(CursorTest, EachKindDeliversItsPoints)
 TEST_F(CursorTest, CrossHairReleaseWithoutPressKeepsTheLastInput)
 {
     continuous(1, 0);
-    send({{M::Press, 10, 20}, {M::Release, 10, 20}, {M::Release, 30, 40}});
+    send({ { M::Press, 10, 20 }, { M::Release, 10, 20 }, { M::Release, 30, 40 } });
     ASSERT_EQ(deliveries().size(), 2u);
     const Delivery& d = deliveries()[1];
     ASSERT_EQ(d.n, 2);
-    EXPECT_EQ((std::vector<float>{d.xs[0], d.ys[0], d.xs[1], d.ys[1]}),
-              (std::vector<float>{worldX(10), worldY(20), worldX(30), worldY(40)}));
+    EXPECT_EQ((std::vector<float> { d.xs[0], d.ys[0], d.xs[1], d.ys[1] }),
+              (std::vector<float> { worldX(10), worldY(20), worldX(30), worldY(40) }));
 }
 
 TEST_F(CursorTest, CircleRadiusIsTheWorldDistanceWhenScalesDiffer)
@@ -166,19 +213,19 @@ TEST_F(CursorTest, CircleRadiusIsTheWorldDistanceWhenScalesDiffer)
     const float zero = 0, width = 20000, height = 7500;
     eksetwindow(&t, &zero, &width, &zero, &height);
     continuous(3, 0);
-    send({{M::Press, 100, 100}, {M::Move, 130, 140}, {M::Release, 0, 0}});
+    send({ { M::Press, 100, 100 }, { M::Move, 130, 140 }, { M::Release, 0, 0 } });
     ASSERT_EQ(deliveries().size(), 1u);
     EXPECT_FLOAT_EQ(deliveries()[0].radius, float(std::hypot(30 * 31.25, 40 * 15.625)));
 }
 
 TEST_F(CursorTest, FixedBoxPixelSizeIsFixedAtCreation)
 {
-    const float size[2] = {-1000, 500}; // a negative width places the box to the left
+    const float size[2] = { -1000, 500 }; // a negative width places the box to the left
     continuous(5, 0, size);
     const int t = 1;
     const float zero = 0, width = 5000, height = 7500;
     eksetwindow(&t, &zero, &width, &zero, &height);
-    send({{M::Press, 300, 300}, {M::Release, 300, 300}});
+    send({ { M::Press, 300, 300 }, { M::Release, 300, 300 } });
     ASSERT_EQ(deliveries().size(), 1u);
     const auto* box = cursor::State().fixedBoxCursor.get();
     EXPECT_EQ(box->widthPixels, -63); // trunc(-64 + 0.5)
@@ -193,7 +240,7 @@ TEST_F(CursorTest, UserRoutineKeepsItsSixthArgumentForTheNextInput)
     };
     continuous(3, 42);
     for (int i = 0; i < 2; ++i)
-        send({{M::Press, 100, 100}, {M::Move, 110, 100}, {M::Release, 0, 0}});
+        send({ { M::Press, 100, 100 }, { M::Move, 110, 100 }, { M::Release, 0, 0 } });
     ASSERT_EQ(deliveries().size(), 2u);
     EXPECT_EQ(deliveries()[0].value, 42);
     EXPECT_EQ(deliveries()[1].value, 7);
@@ -209,16 +256,18 @@ TEST_F(CursorTest, UserRoutineMaySwitchCursorsAndStillWriteItsArguments)
         int modeAfter;
     };
     const std::vector<Case> cases = {
-        {"off", [] { continuous(0, 0); }, 0},
-        {"same mode again", [] { continuous(2, 3); }, 2},
-        {"another kind", [] { continuous(6, 3); }, 6},
-        {"a locator", [this] {
-             view.input = {{M::Press, 5, 5}, {M::Release, 5, 5}};
-             const int ws = 1;
-             float x = 0, y = 0;
-             eklocatepoint(&ws, &x, &y);
-             EXPECT_FLOAT_EQ(x, worldX(5));
-         }, 0},
+        { "off", [] { continuous(0, 0); }, 0 },
+        { "same mode again", [] { continuous(2, 3); }, 2 },
+        { "another kind", [] { continuous(6, 3); }, 6 },
+        { "a locator",
+          [this] {
+              view.input = { { M::Press, 5, 5 }, { M::Release, 5, 5 } };
+              const int ws = 1;
+              float x = 0, y = 0;
+              eklocatepoint(&ws, &x, &y);
+              EXPECT_FLOAT_EQ(x, worldX(5));
+          },
+          0 },
     };
     for (const Case& c : cases) {
         deliveries().clear();
@@ -229,7 +278,7 @@ TEST_F(CursorTest, UserRoutineMaySwitchCursorsAndStillWriteItsArguments)
             *value = 5;
         };
         continuous(2, 9);
-        send({{M::Press, 100, 100}, {M::Move, 120, 130}, {M::Release, 0, 0}});
+        send({ { M::Press, 100, 100 }, { M::Move, 120, 130 }, { M::Release, 0, 0 } });
         onCursor() = nullptr;
         ASSERT_EQ(deliveries().size(), 1u) << c.name;
         EXPECT_EQ(cursor::State().cursorMode, c.modeAfter) << c.name;

@@ -21,12 +21,12 @@ ScriptedRun runProbe(const TempDir& dir, const char* routine, How how, const std
     writeFile(dir.path("probe.script"), script);
     std::vector<std::string> args;
     if (how == How::Script)
-        args.insert(args.end(), {"--script", dir.path("probe.script")});
+        args.insert(args.end(), { "--script", dir.path("probe.script") });
     if (how == How::Print)
-        args.insert(args.end(), {"-p", document});
+        args.insert(args.end(), { "-p", document });
     else if (withDocument)
         args.push_back(document);
-    return runWithTranscript(LOCATE_ANYWHERE_PROGRAM, args, dir, {{"EKAPI_PROBE_LOCATE", routine}});
+    return runWithTranscript(LOCATE_ANYWHERE_PROGRAM, args, dir, { { "EKAPI_PROBE_LOCATE", routine } });
 }
 
 const std::string kScriptEnded = "EkAPI: the script ended while the program still waits for input\n";
@@ -45,14 +45,14 @@ TEST(LocatorOutsideMenus, NobodyCanAnswerEndsTheRunAtOnce)
         std::string err;
     };
     const Case cases[] = {
-        {"EKINISTP", How::Script, "dump menus\n", false, 2, kScriptEnded},
-        {"EKNEWDOC", How::Script, "dump menus\n", false, 2, kScriptEnded},
-        {"EKSERIAL", How::Script, "dump menus\n", true, 2, kScriptEnded},
-        {"EKEXIT", How::Script, "dump menus\n", false, 2, kScriptEnded},
-        {"EKSERIAL", How::Print, "", true, 1, kNobody},
-        {"EKEXIT", How::Print, "", true, 1, kNobody},
-        {"EKINISTP", How::NoScript, "", false, 1, kNobody},
-        {"EKNEWDOC", How::NoScript, "", false, 1, kNobody},
+        { "EKINISTP", How::Script, "dump menus\n", false, 2, kScriptEnded },
+        { "EKNEWDOC", How::Script, "dump menus\n", false, 2, kScriptEnded },
+        { "EKSERIAL", How::Script, "dump menus\n", true, 2, kScriptEnded },
+        { "EKEXIT", How::Script, "dump menus\n", false, 2, kScriptEnded },
+        { "EKSERIAL", How::Print, "", true, 1, kNobody },
+        { "EKEXIT", How::Print, "", true, 1, kNobody },
+        { "EKINISTP", How::NoScript, "", false, 1, kNobody },
+        { "EKNEWDOC", How::NoScript, "", false, 1, kNobody },
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -62,10 +62,11 @@ TEST(LocatorOutsideMenus, NobodyCanAnswerEndsTheRunAtOnce)
         EXPECT_EQ(r.child.exitStatus, c.status) << name << "\n" << r.text() << r.child.err;
         EXPECT_EQ(r.child.err, c.err) << name;
         EXPECT_FALSE(r.hasLineStartingWith("title \"located in")) << name << ": the program got a point nobody gave\n"
-                                                                 << r.text() << r.child.err;
+                                                                  << r.text() << r.child.err;
         if (c.how == How::Script)
             EXPECT_TRUE(r.hasLineStartingWith("error 1 \"the script ended while the program still waits for input\""))
-                << name << "\n" << r.text() << r.child.err;
+                << name << "\n"
+                << r.text() << r.child.err;
     }
 }
 
@@ -73,10 +74,10 @@ TEST(LocatorOutsideMenus, NobodyCanAnswerEndsTheRunAtOnce)
 // EKINISTP follows once the routine that asked has returned.
 TEST(LocatorOutsideMenus, ScriptAnswersALocatorAtStartUp)
 {
-    for (const char* routine : {"EKNEWDOC", "EKSERIAL"}) {
+    for (const char* routine : { "EKNEWDOC", "EKSERIAL" }) {
         TempDir dir;
-        const ScriptedRun r = runProbe(dir, routine, How::Script, "press 64 48\nrelease 64 48\n",
-                                    std::string(routine) == "EKSERIAL");
+        const ScriptedRun r =
+            runProbe(dir, routine, How::Script, "press 64 48\nrelease 64 48\n", std::string(routine) == "EKSERIAL");
         ASSERT_EQ(r.child.exitStatus, 0) << routine << "\n" << r.text() << r.child.err;
         const int located = r.indexOfLineStartingWith(std::string("title \"located in ") + routine);
         ASSERT_GE(located, 0) << r.text() << r.child.err;

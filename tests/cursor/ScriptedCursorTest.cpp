@@ -41,25 +41,26 @@ CursorRun runCursors(const TempDir& dir, const std::string& script)
 TEST(ScriptedCursors, ContinuousInputReachesEkcursor)
 {
     TempDir dir;
-    const CursorRun run = runCursors(dir, "menu \"Continuous/Box\"\n"
-                                    "drag 100 100 50 60 5\n"
-                                    "menu \"Continuous/Circle 42\"\n"
-                                    "drag 320 240 320 200 4\n"
-                                    "drag 320 240 330 240 2\n"
-                                    "menu \"Continuous/Fixed box\"\n"
-                                    "press 100 400\n"
-                                    "release 100 400\n"
-                                    "menu \"Continuous/Digitise\"\n"
-                                    "drag 10 10 20 20 5\n"
-                                    "menu \"Continuous/Cross hair\"\n"
-                                    "press 64 48\n"
-                                    "release 64 48\n"
-                                    "menu \"Continuous/Box 99\"\n"
-                                    "drag 10 10 20 20 2\n"
-                                    "drag 10 10 20 20 2\n"
-                                    "menu \"Continuous/Line\"\n"
-                                    "menu \"Continuous/Mode 7\"\n"
-                                    "drag 10 10 20 20 2\n");
+    const CursorRun run = runCursors(dir,
+                                     "menu \"Continuous/Box\"\n"
+                                     "drag 100 100 50 60 5\n"
+                                     "menu \"Continuous/Circle 42\"\n"
+                                     "drag 320 240 320 200 4\n"
+                                     "drag 320 240 330 240 2\n"
+                                     "menu \"Continuous/Fixed box\"\n"
+                                     "press 100 400\n"
+                                     "release 100 400\n"
+                                     "menu \"Continuous/Digitise\"\n"
+                                     "drag 10 10 20 20 5\n"
+                                     "menu \"Continuous/Cross hair\"\n"
+                                     "press 64 48\n"
+                                     "release 64 48\n"
+                                     "menu \"Continuous/Box 99\"\n"
+                                     "drag 10 10 20 20 2\n"
+                                     "drag 10 10 20 20 2\n"
+                                     "menu \"Continuous/Line\"\n"
+                                     "menu \"Continuous/Mode 7\"\n"
+                                     "drag 10 10 20 20 2\n");
     EXPECT_EQ(run.child.exitStatus, 0) << run.child.err;
     const std::vector<std::string> expected = {
         "call EKMENU 1 2 2",
@@ -91,45 +92,38 @@ TEST(ScriptedCursors, ContinuousInputReachesEkcursor)
 TEST(ScriptedCursors, LocatorsIgnoreMenusAndFilesWhileTheyWait)
 {
     TempDir dir;
-    const CursorRun run = runCursors(dir, "menu \"Locate/Point\"\n"
-                                    "menu \"Continuous/Box\"\n"
-                                    "file new\n"
-                                    "move 10 10\n"
-                                    "press 64 48   # the point\n"
-                                    "release 64 48\n"
-                                    "menu \"Locate/Box\"\n"
-                                    "drag 200 200 100 300 3\n"
-                                    "menu \"Locate/Circle\"\n"
-                                    "drag 320 240 320 200 2\n"
-                                    "menu \"Locate/Line\"\n"
-                                    "drag 1 2 3 4 1\n"
-                                    "menu \"Locate/Fixed box\"\n"
-                                    "press 100 400\n"
-                                    "release 100 400\n"
-                                    "menu \"Locate/Digitise 3\"\n"
-                                    "drag 0 479 640 0 10\n"
-                                    "menu \"Locate/Digitise 0\"\n"
-                                    "drag 0 480 640 0 10\n"
-                                    "press 5 5\n"
-                                    "release 5 5\n");
+    const CursorRun run = runCursors(dir,
+                                     "menu \"Locate/Point\"\n"
+                                     "menu \"Continuous/Box\"\n"
+                                     "file new\n"
+                                     "move 10 10\n"
+                                     "press 64 48   # the point\n"
+                                     "release 64 48\n"
+                                     "menu \"Locate/Box\"\n"
+                                     "drag 200 200 100 300 3\n"
+                                     "menu \"Locate/Circle\"\n"
+                                     "drag 320 240 320 200 2\n"
+                                     "menu \"Locate/Line\"\n"
+                                     "drag 1 2 3 4 1\n"
+                                     "menu \"Locate/Fixed box\"\n"
+                                     "press 100 400\n"
+                                     "release 100 400\n"
+                                     "menu \"Locate/Digitise 3\"\n"
+                                     "drag 0 479 640 0 10\n"
+                                     "menu \"Locate/Digitise 0\"\n"
+                                     "drag 0 480 640 0 10\n"
+                                     "press 5 5\n"
+                                     "release 5 5\n");
     EXPECT_EQ(run.child.exitStatus, 0) << run.child.err;
     const std::vector<std::string> expected = {
-        "call EKMENU 2 1 21",
-        "ignored 4 \"menu \"\"Continuous/Box\"\"\"",
-        "ignored 5 \"file new\"",
-        "title \"point 1000.000 6765.625\"",
-        "call EKMENU 2 2 22",
-        "title \"box 3125.000 4390.625 1562.500 2828.125\"",
-        "call EKMENU 2 3 23",
-        "title \"circle 5000.000 3765.625 625.000\"",
-        "call EKMENU 2 4 24",
-        "title \"line 15.625 7484.375 46.875 7453.125\"",
-        "call EKMENU 2 5 25",
-        "title \"fixedbox 1562.500 1265.625 4562.500 5265.625\"",
-        "call EKMENU 2 6 26",
-        "title \"digitise 3 3 .000 31.250 2000.000 -1.000\"",
-        "call EKMENU 2 7 27",
-        "title \"digitise 0 0 -1.000 -1.000 -1.000 -1.000\"",
+        "call EKMENU 2 1 21",     "ignored 4 \"menu \"\"Continuous/Box\"\"\"",
+        "ignored 5 \"file new\"", "title \"point 1000.000 6765.625\"",
+        "call EKMENU 2 2 22",     "title \"box 3125.000 4390.625 1562.500 2828.125\"",
+        "call EKMENU 2 3 23",     "title \"circle 5000.000 3765.625 625.000\"",
+        "call EKMENU 2 4 24",     "title \"line 15.625 7484.375 46.875 7453.125\"",
+        "call EKMENU 2 5 25",     "title \"fixedbox 1562.500 1265.625 4562.500 5265.625\"",
+        "call EKMENU 2 6 26",     "title \"digitise 3 3 .000 31.250 2000.000 -1.000\"",
+        "call EKMENU 2 7 27",     "title \"digitise 0 0 -1.000 -1.000 -1.000 -1.000\"",
     };
     EXPECT_EQ(run.lines, expected);
 }
@@ -140,21 +134,32 @@ TEST(ScriptedCursors, SnapshotShowsABandThatIsUp)
 {
     TempDir dir;
     const auto png = [&dir](const char* name) { return "\"" + dir.path(name) + "\""; };
-    const CursorRun run = runCursors(dir, "snapshot " + png("before.png") + "\n"
-                                    "menu \"Continuous/Box\"\n"
-                                    "press 100 100\n"
-                                    "move 300 200\n"
-                                    "snapshot " + png("box.png") + "\n"
-                                    "menu \"Continuous/Redraw\"\n"
-                                    "snapshot " + png("redrawn.png") + "\n"
-                                    "release 300 200\n"
-                                    "snapshot " + png("after.png") + "\n"
-                                    "menu \"Locate/Line\"\n"
-                                    "press 500 50\n"
-                                    "move 500 400\n"
-                                    "snapshot " + png("line.png") + "\n"
-                                    "release 500 400\n"
-                                    "snapshot " + png("done.png") + "\n");
+    const CursorRun run = runCursors(dir,
+                                     "snapshot " + png("before.png")
+                                         + "\n"
+                                           "menu \"Continuous/Box\"\n"
+                                           "press 100 100\n"
+                                           "move 300 200\n"
+                                           "snapshot "
+                                         + png("box.png")
+                                         + "\n"
+                                           "menu \"Continuous/Redraw\"\n"
+                                           "snapshot "
+                                         + png("redrawn.png")
+                                         + "\n"
+                                           "release 300 200\n"
+                                           "snapshot "
+                                         + png("after.png")
+                                         + "\n"
+                                           "menu \"Locate/Line\"\n"
+                                           "press 500 50\n"
+                                           "move 500 400\n"
+                                           "snapshot "
+                                         + png("line.png")
+                                         + "\n"
+                                           "release 500 400\n"
+                                           "snapshot "
+                                         + png("done.png") + "\n");
     EXPECT_EQ(run.child.exitStatus, 0) << run.child.err;
     const QImage before(QString::fromStdString(dir.path("before.png")));
     ASSERT_FALSE(before.isNull());
@@ -162,7 +167,7 @@ TEST(ScriptedCursors, SnapshotShowsABandThatIsUp)
     const auto inverted = [&before](const QImage& image, int x, int y) {
         return (image.pixel(x, y) & 0xFFFFFF) == ((before.pixel(x, y) ^ 0xC0C0C0) & 0xFFFFFF);
     };
-    for (const char* name : {"box.png", "redrawn.png"}) {
+    for (const char* name : { "box.png", "redrawn.png" }) {
         const QImage box(QString::fromStdString(dir.path(name)));
         EXPECT_TRUE(inverted(box, 100, 150) && inverted(box, 200, 200) && inverted(box, 300, 120)) << name;
         EXPECT_EQ(box.pixel(200, 150), before.pixel(200, 150)) << name;

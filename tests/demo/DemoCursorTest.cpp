@@ -17,11 +17,12 @@ TEST(DemoCursor, ContinuousBoxesAreDrawnWhereTheyWereDragged)
 {
     TempDir dir;
     const DemoRun r = runGraphics("menu \"Cursor Mode/Box cursor\"\ndrag 100 100 200 180\ndrag 400 300 300 250\n"
-                                  "snapshot \"" + dir.path("boxes.png") + "\"\n",
+                                  "snapshot \""
+                                      + dir.path("boxes.png") + "\"\n",
                                   dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     EXPECT_EQ(r.linesStartingWith("call EKCURSOR"),
-              (std::vector<std::string>{ "call EKCURSOR 2 2 702", "call EKCURSOR 2 2 702" }));
+              (std::vector<std::string> { "call EKCURSOR 2 2 702", "call EKCURSOR 2 2 702" }));
     const QImage boxes = loadImage(dir.path("boxes.png"));
     ASSERT_FALSE(boxes.isNull());
     EXPECT_EQ(colourAt(boxes, 150, 140), kGreen);
@@ -33,10 +34,11 @@ TEST(DemoCursor, FixedSizeBoxesAreOneThousandByFiveHundred)
 {
     TempDir dir;
     const DemoRun r = runGraphics("menu \"Cursor Mode/Fixed size box\"\ndrag 100 300 200 300\n"
-                                  "snapshot \"" + dir.path("fixed.png") + "\"\n",
+                                  "snapshot \""
+                                      + dir.path("fixed.png") + "\"\n",
                                   dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
-    ASSERT_EQ(r.linesStartingWith("call EKCURSOR"), std::vector<std::string>{ "call EKCURSOR 5 2 705" });
+    ASSERT_EQ(r.linesStartingWith("call EKCURSOR"), std::vector<std::string> { "call EKCURSOR 5 2 705" });
     // 1000 by 500 world units are 64 by 32 pixels.
     const QImage fixed = loadImage(dir.path("fixed.png"));
     QRect magenta;
@@ -56,7 +58,8 @@ TEST(DemoLocator, ResultsAreDrawnWhereTheMouseWentAndCollect)
     TempDir dir;
     const DemoRun r = runGraphics("menu \"Locator/One box cursor\"\ndrag 100 100 200 180\n"
                                   "menu \"Locator/One box cursor\"\ndrag 300 250 400 300\n"
-                                  "snapshot \"" + dir.path("located.png") + "\"\n",
+                                  "snapshot \""
+                                      + dir.path("located.png") + "\"\n",
                                   dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     EXPECT_TRUE(r.linesStartingWith("call EKCURSOR").empty()) << "a locator's input goes to its caller";

@@ -9,7 +9,7 @@ namespace {
 constexpr QRgb kGrey = 0x808080, kBlue = 0x0000FF, kGreen = 0x00FF00, kCyan = 0x00FFFF, kRed = 0xFF0000,
                kMagenta = 0xFF00FF, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
 
-const Mapping kWholeArea{ { 0.0f, 1.0f, 0.0f, 0.75f }, { 0.0f, 10000.0f, 0.0f, 7500.0f } };
+const Mapping kWholeArea { { 0.0f, 1.0f, 0.0f, 0.75f }, { 0.0f, 10000.0f, 0.0f, 7500.0f } };
 
 // Runs the graphics set with the given menu lines, a snapshot after each
 // line that names one ("snapshot NAME" becomes a file in the run's folder).
@@ -46,7 +46,7 @@ TEST(DemoDrawing, LinesStayInTheirQuarterAndUpdateOnlyRightAfterLines)
     // Handles of another drawing would name objects of another kind: a
     // guard that failed would end the run with a fatal error.
     ASSERT_EQ(d.run.child.exitStatus, 0) << d.run.text() << d.run.child.err;
-    const Mapping quarter{ { 0.0f, 0.5f, 0.0f, 0.375f }, { 0.0f, 10000.0f, 0.0f, 7500.0f } };
+    const Mapping quarter { { 0.0f, 0.5f, 0.0f, 0.375f }, { 0.0f, 10000.0f, 0.0f, 7500.0f } };
     // The base of the lowest saw-tooth: colour 1, type 1 before the update,
     // colour 4 after it.
     const QPoint from = quarter.pixel(3600.0f, 500.0f), to = quarter.pixel(7400.0f, 500.0f);
@@ -68,9 +68,8 @@ TEST(DemoDrawing, LinesStayInTheirQuarterAndUpdateOnlyRightAfterLines)
 TEST(DemoDrawing, MarkersOnTheirGridTurnYellowOnUpdate)
 {
     TempDir dir;
-    const Drawing d = draw({ "menu \"GKS/Markers\"", "snapshot markers", "menu \"GKS/Update markers\"",
-                             "snapshot updated" },
-                           dir);
+    const Drawing d =
+        draw({ "menu \"GKS/Markers\"", "snapshot markers", "menu \"GKS/Update markers\"", "snapshot updated" }, dir);
     ASSERT_EQ(d.run.child.exitStatus, 0) << d.run.text() << d.run.child.err;
     const QImage& markers = d.snapshots.at("markers");
     const QPoint lowerLeft = kWholeArea.pixel(300.0f, 100.0f), upperRight = kWholeArea.pixel(8100.0f, 5000.0f);
@@ -112,9 +111,8 @@ TEST(DemoDrawing, TextIsDrawnInTheUpperRightQuarterOnly)
 TEST(DemoDrawing, PolygonsAreFilledAndRecolouredByTheirHandles)
 {
     TempDir dir;
-    const Drawing d = draw({ "menu \"GKS/Polygons\"", "snapshot polygons", "menu \"GKS/Update polygons\"",
-                             "snapshot updated" },
-                           dir);
+    const Drawing d =
+        draw({ "menu \"GKS/Polygons\"", "snapshot polygons", "menu \"GKS/Update polygons\"", "snapshot updated" }, dir);
     ASSERT_EQ(d.run.child.exitStatus, 0) << d.run.text() << d.run.child.err;
     const QPoint rectangle = kWholeArea.pixel(9000.0f, 6000.0f);
     const QPoint plainTriangle = kWholeArea.pixel(5833.0f, 2000.0f);
@@ -142,11 +140,10 @@ struct TellingRow {
     int entry, red, green, blue;
 };
 constexpr TellingRow kTellingRows[] = {
-    { 8, 56, 0, 254 },     { 18, 146, 0, 247 },   { 28, 186, 0, 237 },   { 38, 214, 0, 225 },
-    { 46, 230, 0, 213 },   { 47, 232, 23, 212 },  { 55, 245, 65, 198 },  { 62, 254, 88, 185 },
-    { 63, 255, 91, 183 },  { 70, 255, 111, 168 }, { 80, 255, 138, 144 }, { 90, 255, 163, 114 },
-    { 100, 255, 188, 75 }, { 108, 255, 208, 15 }, { 109, 255, 211, 0 },  { 118, 255, 233, 0 },
-    { 127, 255, 255, 0 },
+    { 8, 56, 0, 254 },     { 18, 146, 0, 247 },   { 28, 186, 0, 237 },   { 38, 214, 0, 225 },   { 46, 230, 0, 213 },
+    { 47, 232, 23, 212 },  { 55, 245, 65, 198 },  { 62, 254, 88, 185 },  { 63, 255, 91, 183 },  { 70, 255, 111, 168 },
+    { 80, 255, 138, 144 }, { 90, 255, 163, 114 }, { 100, 255, 188, 75 }, { 108, 255, 208, 15 }, { 109, 255, 211, 0 },
+    { 118, 255, 233, 0 },  { 127, 255, 255, 0 },
 };
 
 TEST(DemoDrawing, ColourPaletteShowsTheSetUpColoursAndTheRamp)
@@ -159,7 +156,7 @@ TEST(DemoDrawing, ColourPaletteShowsTheSetUpColoursAndTheRamp)
                            dir);
     ASSERT_EQ(d.run.child.exitStatus, 0) << d.run.text() << d.run.child.err;
     const QImage& palette = d.snapshots.at("palette");
-    const Mapping squares{ { 0.0f, 1.0f, 0.0f, 0.5f }, { 0.0f, 15.0f, 0.0f, 7.0f }, 535, 401 };
+    const Mapping squares { { 0.0f, 1.0f, 0.0f, 0.5f }, { 0.0f, 15.0f, 0.0f, 7.0f }, 535, 401 };
     std::vector<QRgb> shown;
     for (int entry = 0; entry < 128; ++entry) {
         const QPoint centre = squares.pixel(entry % 16 + 0.5f, entry / 16 + 0.5f);

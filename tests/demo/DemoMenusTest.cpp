@@ -117,8 +117,10 @@ std::vector<std::string> setUp()
 // and the graphics system's opening, set-up and closing.
 bool followed(const std::string& call)
 {
-    static const char* const routines[] = { "EKINISTP(", "EKMENU(", "ekopengks(", "eksetcolour(", "ekdefinefont(",
-                                            "eksetmarkerfont(", "ekclearworkstation(", "ekdeactivateworkstation(",
+    static const char* const routines[] = { "EKINISTP(",           "EKMENU(",
+                                            "ekopengks(",          "eksetcolour(",
+                                            "ekdefinefont(",       "eksetmarkerfont(",
+                                            "ekclearworkstation(", "ekdeactivateworkstation(",
                                             "ekcloseworkstation(", "ekclosegks(" };
     return std::any_of(std::begin(routines), std::end(routines),
                        [&](const char* routine) { return call.rfind(routine, 0) == 0; });
@@ -129,8 +131,8 @@ TEST(DemoMenus, EachSwapSetsUpOrClosesTheGraphicsSystemOnce)
     TempDir dir;
     const std::string swapToGraphics = "menu \"Menus/Swap to graphics menus\"\n";
     const std::string swapToWindows = "menu \"Menus/Swap to Windows menus\"\n";
-    const DemoRun r = runDemo(swapToGraphics + swapToWindows + swapToGraphics + swapToWindows + "dump menus\n", dir,
-                              {}, DEMO_PROGRAM, apiTraceOn());
+    const DemoRun r = runDemo(swapToGraphics + swapToWindows + swapToGraphics + swapToWindows + "dump menus\n", dir, {},
+                              DEMO_PROGRAM, apiTraceOn());
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
 
     const std::vector<std::string> closing = { "ekclearworkstation(ws=1, flag=1)", "ekdeactivateworkstation(ws=1)",
@@ -156,7 +158,8 @@ TEST(DemoMenus, SwappingBackBlanksTheDisplayAndEndsTheCursor)
     TempDir dir;
     const DemoRun r = runDemo("menu \"Menus/Swap to graphics menus\"\nmenu \"Cursor Mode/Box cursor\"\n"
                               "drag 100 100 300 250\nmenu \"Menus/Swap to Windows menus\"\n"
-                              "snapshot \"" + dir.path("after.png") + "\"\ndrag 100 100 300 250\n",
+                              "snapshot \""
+                                  + dir.path("after.png") + "\"\ndrag 100 100 300 250\n",
                               dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     EXPECT_EQ(r.linesStartingWith("call EKCURSOR").size(), 1u) << "only the drag made before the swap";

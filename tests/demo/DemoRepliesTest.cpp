@@ -20,9 +20,9 @@ std::string padded(const std::string& text, size_t width)
 }
 
 struct Action {
-    std::string answers;                // queued before the pick
-    std::string pick;                   // the menu line
-    std::vector<std::string> shown;     // the message boxes it shows, in order
+    std::string answers;            // queued before the pick
+    std::string pick;               // the menu line
+    std::vector<std::string> shown; // the message boxes it shows, in order
 };
 
 TEST(DemoReplies, EachActionShowsWhatItsDialogGaveBack)
@@ -32,54 +32,70 @@ TEST(DemoReplies, EachActionShowsWhatItsDialogGaveBack)
     const std::string longName = dir.path(std::string(60, 'n') + ".lib");
     const std::string openName = dir.path("AUTOEXEC.BAT");
     const std::vector<Action> actions = {
-        { "answer button Ignore\nanswer button OK\n", "menu 2 1",
+        { "answer button Ignore\nanswer button OK\n",
+          "menu 2 1",
           { "messagebox 1 1 3 \"Abort Retry Ignore/ Exclamation / Ignore\" -> 3", reply("Ignore button selected") } },
-        { "answer button Abort\nanswer button OK\n", "menu 2 1",
+        { "answer button Abort\nanswer button OK\n",
+          "menu 2 1",
           { "messagebox 1 1 3 \"Abort Retry Ignore/ Exclamation / Ignore\" -> 1", reply("Abort button selected") } },
-        { "answer button OK\nanswer button OK\n", "menu 2 2",
+        { "answer button OK\nanswer button OK\n",
+          "menu 2 2",
           { reply("OK / Information"), reply("OK button selected") } },
-        { "answer button Cancel\nanswer button OK\n", "menu 2 3",
+        { "answer button Cancel\nanswer button OK\n",
+          "menu 2 3",
           { "messagebox 3 3 2 \"OK Cancel / Question / Cancel\" -> 2", reply("Cancel button selected") } },
-        { "answer button Retry\nanswer button OK\n", "menu 2 4",
+        { "answer button Retry\nanswer button OK\n",
+          "menu 2 4",
           { "messagebox 4 4 1 \"Retry Cancel / Stop / Retry\" -> 6", reply("Retry button selected") } },
-        { "answer button No\nanswer button OK\n", "menu 2 5",
+        { "answer button No\nanswer button OK\n",
+          "menu 2 5",
           { "messagebox 5 1 1 \"Yes No\" -> 4", reply("No button selected") } },
-        { "answer button Yes\nanswer button OK\n", "menu 2 6",
+        { "answer button Yes\nanswer button OK\n",
+          "menu 2 6",
           { "messagebox 6 1 1 \"Yes No Cancel\" -> 7", reply("Yes button selected") } },
         // Cancelled before any choice: the item's own position and no text.
-        { "answer cancel\nanswer button OK\n", "menu \"Dialogs/List box from file\"",
+        { "answer cancel\nanswer button OK\n",
+          "menu \"Dialogs/List box from file\"",
           { reply("Chosen item number=   5 text=") } },
         { "answer button OK\nanswer button OK\n", "menu \"Dialogs/Integer\"", { reply("Integer=        -1") } },
         { "answer cancel\nanswer button OK\n", "menu \"Dialogs/Integer\"", { reply("Integer=      -999") } },
-        { "answer text 3\nanswer button OK\n", "menu \"Dialogs/Integer\"",
-          { reply("Integer=         3") } },
+        { "answer text 3\nanswer button OK\n", "menu \"Dialogs/Integer\"", { reply("Integer=         3") } },
         { "answer button OK\nanswer button OK\n", "menu \"Dialogs/Real\"", { reply("Real=     1.330") } },
         { "answer cancel\nanswer button OK\n", "menu \"Dialogs/Real\"", { reply("Real=  -999.000") } },
-        { "answer button OK\nanswer button OK\n", "menu \"Dialogs/String\"",
+        { "answer button OK\nanswer button OK\n",
+          "menu \"Dialogs/String\"",
           { reply("String=" + padded("Initial value", 50)) } },
         { "answer cancel\nanswer button OK\n", "menu \"Dialogs/String\"", { reply("String=Initial value") } },
-        { "answer text Fortran\nanswer button OK\n", "menu \"Dialogs/String\"",
+        { "answer text Fortran\nanswer button OK\n",
+          "menu \"Dialogs/String\"",
           { reply("String=" + padded("Fortran", 50)) } },
         { "answer select 3\nanswer button OK\n", "menu \"Dialogs/List box\"", { reply("Chosen item number 3") } },
         { "answer cancel\nanswer button OK\n", "menu \"Dialogs/List box\"", { reply("Chosen item number 0") } },
-        { "answer select 7\nanswer button OK\n", "menu \"Dialogs/List box from file\"",
+        { "answer select 7\nanswer button OK\n",
+          "menu \"Dialogs/List box from file\"",
           { reply("Chosen item number=   7 text=" + padded("Item   7", 30)) } },
         // Cancelled after a choice: the position again, the earlier text.
-        { "answer cancel\nanswer button OK\n", "menu \"Dialogs/List box from file\"",
+        { "answer cancel\nanswer button OK\n",
+          "menu \"Dialogs/List box from file\"",
           { reply("Chosen item number=   5 text=" + padded("Item   7", 30)) } },
-        { "answer cancel\nanswer button OK\n", "menu \"Common Dialogs/Colour\"",
+        { "answer cancel\nanswer button OK\n",
+          "menu \"Common Dialogs/Colour\"",
           { reply("Bool=F R=1.00 G=1.00 B=0.00") } },
-        { "answer colour 128 0 255\nanswer button OK\n", "menu \"Common Dialogs/Colour\"",
+        { "answer colour 128 0 255\nanswer button OK\n",
+          "menu \"Common Dialogs/Colour\"",
           { reply("Bool=T R=0.50 G=0.00 B=1.00") } },
         { "answer cancel\nanswer button OK\n", "menu \"Common Dialogs/Save file name\"", { reply("No file chosen") } },
-        { "answer file \"" + longName + "\"\nanswer button OK\n", "menu \"Common Dialogs/Save file name\"",
+        { "answer file \"" + longName + "\"\nanswer button OK\n",
+          "menu \"Common Dialogs/Save file name\"",
           { reply("File name=" + longName.substr(0, 50)) } },
         { "answer cancel\nanswer button OK\n", "menu \"Common Dialogs/Open file name\"", { reply("No file chosen") } },
-        { "answer file \"" + openName + "\"\nanswer button OK\n", "menu \"Common Dialogs/Open file name\"",
+        { "answer file \"" + openName + "\"\nanswer button OK\n",
+          "menu \"Common Dialogs/Open file name\"",
           { reply("File name=" + padded(openName, 50)) } },
         // The popup comes back after each pick until it is dismissed.
         { "answer popup 2\nanswer button OK\nanswer popup 1\nanswer button OK\nanswer popup none\n",
-          "menu \"Menus/Display popup menu\"", { reply("Popup ITEM 2 selected"), reply("Popup ITEM 1 selected") } },
+          "menu \"Menus/Display popup menu\"",
+          { reply("Popup ITEM 2 selected"), reply("Popup ITEM 1 selected") } },
     };
     std::string script;
     std::vector<std::string> expected;

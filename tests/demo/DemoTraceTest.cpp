@@ -42,8 +42,8 @@ TEST(DemoTrace, ShowsEachCallWithItsArgumentsAndWhatCameBack)
     ASSERT_NE(std::find(pick, calls.end(), "eklocatepoint(ws=1)"), calls.end());
     const std::smatch point = findCall(calls, R"(eklocatepoint -> x=(\S+), y=(\S+))");
     ASSERT_EQ(point.size(), 3u);
-    const QPoint clicked = Mapping{ { 0, 1, 0, 0.75f }, { 0, 10000, 0, 7500 } }.pixel(std::stof(point[1]),
-                                                                                        std::stof(point[2]));
+    const QPoint clicked =
+        Mapping { { 0, 1, 0, 0.75f }, { 0, 10000, 0, 7500 } }.pixel(std::stof(point[1]), std::stof(point[2]));
     EXPECT_NEAR(clicked.x(), 160, 1);
     EXPECT_NEAR(clicked.y(), 120, 1);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "eksetmarkertype(marker=76 'L')"), calls.end())
@@ -55,12 +55,12 @@ TEST(DemoTrace, ShowsEachCallWithItsArgumentsAndWhatCameBack)
     // Points that come back counted by an argument that comes back: the
     // first few of them and their number, the same in the result, the count
     // and the polyline the program draws through them.
-    const std::smatch line = findCall(
-        calls, R"(ekdigitise -> 11, xs=(\[\S+, \S+, \S+, \S+, … 11 values\]), ys=(\[.*\]), n=11)");
+    const std::smatch line =
+        findCall(calls, R"(ekdigitise -> 11, xs=(\[\S+, \S+, \S+, \S+, … 11 values\]), ys=(\[.*\]), n=11)");
     ASSERT_EQ(line.size(), 3u);
-    EXPECT_NE(std::find(calls.begin(), calls.end(),
-                        "ekpolyline(n=11, xs=" + line[1].str() + ", ys=" + line[2].str() + ")"),
-              calls.end())
+    EXPECT_NE(
+        std::find(calls.begin(), calls.end(), "ekpolyline(n=11, xs=" + line[1].str() + ", ys=" + line[2].str() + ")"),
+        calls.end())
         << r.child.err;
 }
 

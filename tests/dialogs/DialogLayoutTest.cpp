@@ -31,7 +31,8 @@ TEST_F(DialogLayout, TemplatesLookLikeTidyDesktopDialogs)
     const std::vector<Case> cases = {
         { "Enter an integer value", [] { return std::make_unique<dialogs::DialogInteger>("p", 1, 0, 2); }, false, 2 },
         { "Enter a real value", [] { return std::make_unique<dialogs::DialogReal>("p", 1.f, 0.f, 2.f); }, false, 2 },
-        { "Type text", [] { return std::make_unique<dialogs::DialogString>("p", platform::CallerText{ "t" }, 5); }, true, 2 },
+        { "Type text", [] { return std::make_unique<dialogs::DialogString>("p", platform::CallerText { "t" }, 5); },
+          true, 2 },
         { "Select from list", [&] { return std::make_unique<dialogs::DialogListBox>(request, "p"); }, false, 1 },
         { "List a file", [&] { return std::make_unique<dialogs::DialogText>(file.constData()); }, true, 0 },
     };

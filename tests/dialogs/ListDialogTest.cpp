@@ -1,9 +1,9 @@
 #include "DialogTestSupport.h"
 
+#include "api/ekapi.h"
 #include "dialogs/DialogListBox.h"
 #include "dialogs/DialogText.h"
 #include "platform/automation/AnswerQueue.h"
-#include "api/ekapi.h"
 
 #include <QListWidget>
 
@@ -55,7 +55,9 @@ TEST_F(ListDialogs, ItemListReturnsTheNumberOfTheChosenItem)
     const std::vector<Case> cases = {
         { "OK at once takes the first", { answer::ok() }, 1, { dialog + "1" } },
         { "Fish is the third", { answer::select(3) }, 3, { dialog + "3" } },
-        { "no such line is refused", { answer::select(5), answer::select(0), answer::select(4) }, 4,
+        { "no such line is refused",
+          { answer::select(5), answer::select(0), answer::select(4) },
+          4,
           { "refused \"Please choose a line between 1 and 4.\"", "refused \"Please choose a line between 1 and 4.\"",
             dialog + "4" } },
         { "escape gives 0", { answer::cancel() }, 0, { dialog + "cancel" } },
@@ -88,7 +90,7 @@ TEST_F(ListDialogs, ItemSlotsAreReadToTheirEndAndNoFurther)
         request.listItemSize = 4;
         request.listItemCount = 2;
         dialogs::DialogListBox dialog(request, QStringLiteral("p"));
-        EXPECT_EQ(lines(dialog.listBox()), (QStringList{ "Dogs", "Cats" }));
+        EXPECT_EQ(lines(dialog.listBox()), (QStringList { "Dogs", "Cats" }));
         EXPECT_EQ(dialog.listBox()->currentRow(), 0);
     }
 }
@@ -125,7 +127,7 @@ TEST_F(ListDialogs, FileListReturnsIndexAndBlankPaddedLine)
         EXPECT_EQ(caller.index, c.expectedIndex);
         EXPECT_EQ(caller.text, c.expectedText);
     }
-    EXPECT_EQ(transcript(), QStringList{ "dialog \"Select from list\" \"Choose\" -> 0 \"NONE\"" });
+    EXPECT_EQ(transcript(), QStringList { "dialog \"Select from list\" \"Choose\" -> 0 \"NONE\"" });
 }
 
 TEST_F(ListDialogs, CancelledFileListLeavesIndexAndBufferAlone)
@@ -142,8 +144,9 @@ TEST_F(ListDialogs, CancelledFileListLeavesIndexAndBufferAlone)
     ekfilelistboxdlg("Choose", file.constData(), &cancelled.index, cancelled.text.data(), &length);
     EXPECT_EQ(cancelled.index, -7);
     EXPECT_EQ(cancelled.text, std::string(12, '?'));
-    EXPECT_EQ(transcript(), (QStringList{ "dialog \"Select from list\" \"Choose\" -> 2 \"Cats\"",
-                                          "dialog \"Select from list\" \"Choose\" -> cancel" }));
+    EXPECT_EQ(transcript(),
+              (QStringList { "dialog \"Select from list\" \"Choose\" -> 2 \"Cats\"",
+                             "dialog \"Select from list\" \"Choose\" -> cancel" }));
 }
 
 TEST_F(ListDialogs, ListBoxAndViewerTrimDifferently)
@@ -154,10 +157,10 @@ TEST_F(ListDialogs, ListBoxAndViewerTrimDifferently)
     dialogs::ListRequest request;
     request.listFileName = file.constData();
     dialogs::DialogListBox listBox(request, QStringLiteral("p"));
-    EXPECT_EQ(lines(listBox.listBox()), (QStringList{ "  lead", "stray", " ", "" }));
+    EXPECT_EQ(lines(listBox.listBox()), (QStringList { "  lead", "stray", " ", "" }));
 
     dialogs::DialogText viewer(file.constData());
-    EXPECT_EQ(lines(viewer.listBox()), (QStringList{ "  lead", QStringLiteral("stray \u240D"), " ", "" }));
+    EXPECT_EQ(lines(viewer.listBox()), (QStringList { "  lead", QStringLiteral("stray \u240D"), " ", "" }));
     EXPECT_EQ(viewer.listBox()->selectedItems().size(), 0);
 }
 
@@ -168,5 +171,5 @@ TEST_F(ListDialogs, ViewerClosesEitherWayAndNotesTheFile)
     ektextdlg(file.constData());
     ektextdlg(file.constData());
     const QString dialog = QStringLiteral("dialog \"List a file\" \"") + QString::fromUtf8(file) + "\" -> ";
-    EXPECT_EQ(transcript(), (QStringList{ dialog + "OK", dialog + "cancel" }));
+    EXPECT_EQ(transcript(), (QStringList { dialog + "OK", dialog + "cancel" }));
 }

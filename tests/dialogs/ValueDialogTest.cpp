@@ -1,9 +1,9 @@
 #include "DialogTestSupport.h"
 
+#include "api/ekapi.h"
 #include "dialogs/DialogInteger.h"
 #include "platform/automation/AnswerQueue.h"
 #include "platform/automation/RunMode.h"
-#include "api/ekapi.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,11 +29,26 @@ TEST_F(ValueDialogs, IntegerDialogValidatesAndCancels)
     const QString refused = QStringLiteral("refused \"Please enter an integer between -5 and 5.\"");
     const std::vector<IntegerCase> cases = {
         { "default shown and taken", -5, 5, -1, { answer::ok() }, -1, { dialog + "-1" } },
-        { "out of range refused, then accepted", -5, 5, -1, { answer::text("7"), answer::text("4") }, 4,
+        { "out of range refused, then accepted",
+          -5,
+          5,
+          -1,
+          { answer::text("7"), answer::text("4") },
+          4,
           { refused, dialog + "4" } },
-        { "not a number refused", -5, 5, 0, { answer::text("4.5"), answer::text("four"), answer::text(" -5 ") }, -5,
+        { "not a number refused",
+          -5,
+          5,
+          0,
+          { answer::text("4.5"), answer::text("four"), answer::text(" -5 ") },
+          -5,
           { refused, refused, dialog + "-5" } },
-        { "beyond 32 bits refused", -5, 5, 0, { answer::text("4294967300"), answer::cancel() }, -999,
+        { "beyond 32 bits refused",
+          -5,
+          5,
+          0,
+          { answer::text("4294967300"), answer::cancel() },
+          -999,
           { refused, dialog + "cancel" } },
         { "escape cancels", -5, 5, -1, { answer::cancel() }, -999, { dialog + "cancel" } },
         { "single-value range", 5, 5, 5, { answer::ok() }, 5, { dialog + "5" } },
@@ -63,12 +78,21 @@ TEST_F(ValueDialogs, RealDialogReadsTheCLocaleAndCancelsToMinus999)
     const QString refused = QStringLiteral("refused \"Please enter a number between -1.5 and 2.5.\"");
     const std::vector<RealCase> cases = {
         { "default equal to maximum is legal", -1.5f, 2.5f, 2.5f, { answer::ok() }, 2.5f, { dialog + "2.5" } },
-        { "decimal comma refused", -1.5f, 2.5f, 0.f, { answer::text("2,25"), answer::text("2.25") }, 2.25f,
+        { "decimal comma refused",
+          -1.5f,
+          2.5f,
+          0.f,
+          { answer::text("2,25"), answer::text("2.25") },
+          2.25f,
           { refused, dialog + "2.25" } },
         { "exponent and sign", -1.5f, 2.5f, 0.f, { answer::text("+1e-1") }, 0.1f, { dialog + "0.1" } },
-        { "out of range, infinity and nan refused", -1.5f, 2.5f, 0.f,
-          { answer::text("2.5001"), answer::text("inf"), answer::text("nan"), answer::text("") , answer::text("-1.5") },
-          -1.5f, { refused, refused, refused, refused, dialog + "-1.5" } },
+        { "out of range, infinity and nan refused",
+          -1.5f,
+          2.5f,
+          0.f,
+          { answer::text("2.5001"), answer::text("inf"), answer::text("nan"), answer::text(""), answer::text("-1.5") },
+          -1.5f,
+          { refused, refused, refused, refused, dialog + "-1.5" } },
         { "escape cancels", -1.5f, 2.5f, 0.f, { answer::cancel() }, -999.0f, { dialog + "cancel" } },
     };
     for (const RealCase& c : cases) {
@@ -84,7 +108,8 @@ TEST_F(ValueDialogs, RealDialogReadsTheCLocaleAndCancelsToMinus999)
 // A caller's buffer with bytes after it that no routine may touch.
 struct GuardedBuffer {
     static constexpr int kGuard = 8;
-    explicit GuardedBuffer(int length, const char* initial) : bytes(size_t(length + kGuard), '#')
+    explicit GuardedBuffer(int length, const char* initial)
+        : bytes(size_t(length + kGuard), '#')
     {
         std::memcpy(bytes.data(), initial, std::strlen(initial) + 1);
     }
@@ -104,7 +129,7 @@ TEST_F(ValueDialogs, StringDialogPadsWithBlanksAndLeavesTheBufferOnCancel)
         ekstringdlg("Name", buffer.data(), &length);
         EXPECT_EQ(buffer.text(length), "abc" + std::string(17, ' '));
         EXPECT_EQ(buffer.guard(length), std::string(GuardedBuffer::kGuard, '#'));
-        EXPECT_EQ(transcript(), QStringList{ "dialog \"Type text\" \"Name\" -> \"abc\"" });
+        EXPECT_EQ(transcript(), QStringList { "dialog \"Type text\" \"Name\" -> \"abc\"" });
     }
     {
         SCOPED_TRACE("cancel leaves every byte, the NUL and what follows it");
@@ -114,7 +139,7 @@ TEST_F(ValueDialogs, StringDialogPadsWithBlanksAndLeavesTheBufferOnCancel)
         queue({ answer::cancel() });
         ekstringdlg("Name", buffer.data(), &length);
         EXPECT_EQ(buffer.bytes, before);
-        EXPECT_EQ(transcript(), QStringList{ "dialog \"Type text\" \"Name\" -> cancel" });
+        EXPECT_EQ(transcript(), QStringList { "dialog \"Type text\" \"Name\" -> cancel" });
     }
     {
         SCOPED_TRACE("a text that does not fit is refused, a text that fills the buffer is taken");
@@ -128,7 +153,8 @@ TEST_F(ValueDialogs, StringDialogPadsWithBlanksAndLeavesTheBufferOnCancel)
         const QStringList lines = transcript();
         ASSERT_EQ(lines.size(), 3);
         EXPECT_EQ(lines[0], "refused \"Please enter no more than 5 characters.\"");
-        EXPECT_TRUE(lines[1].startsWith("refused \"Please enter no more than 5 characters; ")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("refused \"Please enter no more than 5 characters; "))
+            << lines[1].toStdString();
         EXPECT_EQ(lines[2], "dialog \"Type text\" \"Short\" -> \"abcde\"");
     }
 }
@@ -153,7 +179,7 @@ TEST_F(ValueDialogs, ValueFieldHasTheFocusWithItsContentsSelected)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dialog.valueField());
     EXPECT_EQ(dialog.valueField()->selectedText(), QStringLiteral("7"));
-    EXPECT_EQ(transcript(), QStringList{ "refused \"Please enter an integer between -5 and 5.\"" });
+    EXPECT_EQ(transcript(), QStringList { "refused \"Please enter an integer between -5 and 5.\"" });
 
     QTest::keyClicks(dialog.valueField(), QStringLiteral("4"));
     QTest::keyClick(dialog.valueField(), Qt::Key_Return);

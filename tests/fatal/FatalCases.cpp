@@ -142,35 +142,34 @@ const std::vector<FatalCase>& fatalCases()
     const float nan = std::numeric_limits<float>::quiet_NaN();
     static const std::vector<FatalCase> cases = {
         // Menus
-        { "eleven pulldowns", atStart([] { for (int i = 0; i < 11; ++i) ekaddpulldown("P"); }),
+        { "eleven pulldowns", atStart([] {
+              for (int i = 0; i < 11; ++i)
+                  ekaddpulldown("P");
+          }),
           fatal::ekaddpulldown::too_many_pulldowns, "in ekaddpulldown" },
         { "item in pulldown 0", atStart([] { addMenuItem(0); }), fatal::ekaddmenuitem::illegal_pulldown,
           "in ekaddmenuitem, pulldown 0" },
         { "item in pulldown 11", atStart([] { addMenuItem(11); }), fatal::ekaddmenuitem::illegal_pulldown,
           "in ekaddmenuitem, pulldown 11" },
-        { "item in a pulldown not added",
-          atStart([] {
+        { "item in a pulldown not added", atStart([] {
               ekaddpulldown("A");
               ekaddpulldown("B");
               addMenuItem(4);
           }),
           fatal::ekaddmenuitem::couldnt_get_submenu, "in ekaddmenuitem, pulldown 4" },
-        { "item 21",
-          atStart([] {
+        { "item 21", atStart([] {
               ekaddpulldown("A");
               for (int i = 0; i < 21; ++i)
                   addMenuItem(1);
           }),
           fatal::ekaddmenuitem::illegal_pulldown, "in ekaddmenuitem, pulldown 1 already has 20 items" },
-        { "clearing a pulldown not added",
-          atStart([] {
+        { "clearing a pulldown not added", atStart([] {
               ekaddpulldown("A");
               int p = 2;
               ekclearpulldown(&p);
           }),
           fatal::ekclearpulldown::illegal_pulldown, "in ekclearpulldown, pulldown 2" },
-        { "popup item 21",
-          atStart([] {
+        { "popup item 21", atStart([] {
               const int value = 1;
               for (int i = 0; i < 21; ++i)
                   ekaddpopupitem("x", &value);
@@ -186,15 +185,13 @@ const std::vector<FatalCase>& fatalCases()
           "in ekmessagebox, default button 4" },
         { "box type checked before icon", atStart([] { messageBox(0, 0, 0); }), fatal::ekmessagebox::invalid_box_type,
           "in ekmessagebox, box type 0" },
-        { "no file filters",
-          atStart([] {
+        { "no file filters", atStart([] {
               char name[256];
               int save = 0, length = 256, filters = 0, descriptionLength = 30, patternLength = 30;
               ekfilename(&save, name, &length, "t", "", "", &filters, "", &descriptionLength, "", &patternLength);
           }),
           fatal::ekfilename::illegal_num_filters, "in ekfilename, number of filters 0" },
-        { "file name length 255",
-          atStart([] {
+        { "file name length 255", atStart([] {
               char name[300];
               int save = 0, length = 255, filters = 1, descriptionLength = 30, patternLength = 30;
               ekfilename(&save, name, &length, "t", "", "", &filters, "All", &descriptionLength, "*", &patternLength);
@@ -202,14 +199,12 @@ const std::vector<FatalCase>& fatalCases()
           fatal::ekfilename::illegal_name_length_must_be_256_to_300, "in ekfilename, name length 255" },
 
         // Document transfer
-        { "transfer outside a save or load",
-          atStart([] {
+        { "transfer outside a save or load", atStart([] {
               int value = 1;
               ekserialint(&value);
           }),
           fatal::ekserialint::called_outside_a_document_save_or_load, "in ekserialint" },
-        { "negative byte count",
-          whileSaving([] {
+        { "negative byte count", whileSaving([] {
               char bytes[1];
               int count = -1;
               ekserialbytes(bytes, &count);
@@ -221,8 +216,7 @@ const std::vector<FatalCase>& fatalCases()
           "in ekselectsegment, segment number 0" },
         { "segment 101", atStart([] { selectSegment(101); }), fatal::ekselectsegment::illegal_segment_number,
           "in ekselectsegment, segment number 101" },
-        { "marker updated as a line",
-          atStart([] {
+        { "marker updated as a line", atStart([] {
               const int n = 1;
               const float x = 0.5f, y = 0.5f;
               updateLine(ekpolymarker(&n, &x, &y));
@@ -234,34 +228,30 @@ const std::vector<FatalCase>& fatalCases()
           "in ekupdateline, handle -1" },
         { "line handle beyond the last", atStart([] { recordLineThenUpdate(2); }),
           fatal::ekupdateline::invalid_line_handle, "in ekupdateline, handle 2" },
-        { "line handle of another segment",
-          atStart([] {
+        { "line handle of another segment", atStart([] {
               const int line = polyline();
               selectSegment(2);
               updateLine(line);
           }),
           fatal::ekupdateline::invalid_line_handle, "in ekupdateline, handle 1" },
-        { "line updated as a marker",
-          atStart([] {
+        { "line updated as a marker", atStart([] {
               const int line = polyline();
               const float size = 1;
               const int colour = 1;
               ekupdatemarker(&line, &size, &colour);
           }),
           fatal::ekupdatemarker::invalid_marker_handle, "in ekupdatemarker, handle 1" },
-        { "line updated as a polygon",
-          atStart([] {
+        { "line updated as a polygon", atStart([] {
               const int line = polyline();
               const int colour = 1;
               ekupdatepolygon(&line, &colour);
           }),
           fatal::ekupdatepolygon::invalid_polygon_handle, "in ekupdatepolygon, handle 1" },
-        { "polyline of 0 points", atStart([] { noPoints(ekpolyline, 0); }),
-          fatal::ekpolyline::illegal_number_of_points, "in ekpolyline, number of points 0" },
+        { "polyline of 0 points", atStart([] { noPoints(ekpolyline, 0); }), fatal::ekpolyline::illegal_number_of_points,
+          "in ekpolyline, number of points 0" },
         { "polymarker of -5 points", atStart([] { noPoints(ekpolymarker, -5); }),
           fatal::ekpolymarker::illegal_number_of_points, "in ekpolymarker, number of points -5" },
-        { "polygon of 0 points",
-          atStart([] {
+        { "polygon of 0 points", atStart([] {
               const int n = 0, edge = 1;
               const float xy[1] = { 0 };
               ekpolygon(&n, xy, xy, &edge);
@@ -270,16 +260,14 @@ const std::vector<FatalCase>& fatalCases()
         // Out of memory: past the address space the program may have, a
         // count the routine cannot find room for, recording one object after
         // another until none fits, and a pass that finds no room.
-        { "points that cannot be allocated",
-          atStart([] {
+        { "points that cannot be allocated", atStart([] {
               limitMemory();
               const int n = INT_MAX;
               const float xy[4] = {};
               ekpolyline(&n, xy, xy);
           }),
           fatal::ekpolyline::out_of_memory, "in ekpolyline, n 2147483647" },
-        { "markers past the memory limit",
-          atStart([] {
+        { "markers past the memory limit", atStart([] {
               const int n = 100000;
               const std::vector<float> xy(n, 0.5f);
               limitMemory();
@@ -287,8 +275,7 @@ const std::vector<FatalCase>& fatalCases()
                   ekpolymarker(&n, xy.data(), xy.data());
           }),
           fatal::ekpolymarker::out_of_memory, "in ekpolymarker, n 100000" },
-        { "a pass past the memory limit",
-          atNextPass([] {
+        { "a pass past the memory limit", atNextPass([] {
               // The points fit; the pass's device points for them do not.
               const int n = 20'000'000;
               static const std::vector<float> xy(n, 0.5f);
@@ -298,32 +285,27 @@ const std::vector<FatalCase>& fatalCases()
               ekupdateworkstation(&workstation, &regenerate);
           }),
           fatal::out_of_memory, nullptr },
-        { "font ID 0",
-          atStart([] {
+        { "font ID 0", atStart([] {
               const int id = 0;
               ekdefinefont("Arial", &id);
           }),
           fatal::ekdefinefont::font_id_invalid, "in ekdefinefont, font ID 0" },
-        { "font ID 11",
-          atStart([] {
+        { "font ID 11", atStart([] {
               const int id = 11;
               ekdefinefont("Arial", &id);
           }),
           fatal::ekdefinefont::font_id_invalid, "in ekdefinefont, font ID 11" },
-        { "text font 0",
-          atStart([] {
+        { "text font 0", atStart([] {
               const int font = 0, precision = 1;
               eksettextfont(&font, &precision);
           }),
           fatal::eksettextfont::illegal_font_number, "in eksettextfont, font number 0" },
-        { "text font 11",
-          atStart([] {
+        { "text font 11", atStart([] {
               const int font = 11, precision = 1;
               eksettextfont(&font, &precision);
           }),
           fatal::eksettextfont::illegal_font_number, "in eksettextfont, font number 11" },
-        { "unknown pen style at the next pass",
-          atNextPass([] {
+        { "unknown pen style at the next pass", atNextPass([] {
               updateLine(polyline(), 9);
               const int workstation = 1, regenerate = 0;
               ekupdateworkstation(&workstation, &regenerate);
@@ -362,22 +344,20 @@ const std::vector<FatalCase>& fatalCases()
           "in eklistboxdlg, item size 201" },
         // Sizes far past the arguments they size: refused before anything of
         // those arguments is read, by the trace too.
-        { "list item size past the items",
-          atStart([] {
+        { "list item size past the items", atStart([] {
               const char items[3][4] = { "one", "two", "six" };
               const int itemSize = 100000000, itemCount = 3;
               eklistboxdlg("Pick one", items[0], &itemSize, &itemCount);
           }),
           fatal::eklistboxdlg::illegal_item_size, "in eklistboxdlg, item size 100000000" },
-        { "file name length past the name",
-          atStart([] {
+        { "file name length past the name", atStart([] {
               char name[8] = { 'N', 'O', 'N', 'E', 'N', 'O', 'N', 'E' };
               int save = 0, length = 100000000, filters = 1, descriptionLength = 4, patternLength = 2;
               ekfilename(&save, name, &length, "t", "", "", &filters, "All", &descriptionLength, "*", &patternLength);
           }),
           fatal::ekfilename::illegal_name_length_must_be_256_to_300, "in ekfilename, name length 100000000" },
-        { "list of a missing file", atStart([] { listFile(kMissingFile); }),
-          fatal::ekfilelistboxdlg::cannot_open_file, "in ekfilelistboxdlg, file \"no such file\"" },
+        { "list of a missing file", atStart([] { listFile(kMissingFile); }), fatal::ekfilelistboxdlg::cannot_open_file,
+          "in ekfilelistboxdlg, file \"no such file\"" },
         { "list of a folder", atStart([] { listFile(kFolder); }), fatal::ekfilelistboxdlg::cannot_open_file,
           "in ekfilelistboxdlg, file \".\"" },
         { "view of a missing file", atStart([] { ektextdlg(kMissingFile); }), fatal::ektextdlg::cannot_open_file,

@@ -10,10 +10,10 @@
 // a script. `script` drives the program to the wrong call.
 struct Misuse {
     enum class When {
-        AtStart, // the call, in EKINISTP, ends the program
-        AtNextPass, // the call, in EKINISTP, records what the next drawing pass refuses
+        AtStart,     // the call, in EKINISTP, ends the program
+        AtNextPass,  // the call, in EKINISTP, records what the next drawing pass refuses
         WhileSaving, // the call, in EKSERIAL of a save, ends the program
-        ByScript, // a FORTRAN program that the script drives to its wrong call
+        ByScript,    // a FORTRAN program that the script drives to its wrong call
     };
     When when;
     std::function<void()> call;

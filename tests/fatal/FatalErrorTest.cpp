@@ -2,8 +2,8 @@
 // standard error with the routine and the value it refused, and in the
 // transcript; no EKEXIT, nothing more shown, and status 3.
 #include "FatalCases.h"
-#include "api/FatalMessages.h"
 #include "ScriptedRun.h"
+#include "api/FatalMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -125,8 +125,9 @@ TEST(FatalApiError, NamesTheCallsOfTheProgramWithTheirFileAndLine)
     EXPECT_EQ(untraced.exitStatus, 3) << untraced.err;
     EXPECT_NE(untraced.err.find(report), std::string::npos) << untraced.err;
 
-    const ChildResult traced = runChild(FATAL_CALLER_PROGRAM, {},
-        { { "QT_LOGGING_RULES", "ekapi.api=true" }, { "QT_MESSAGE_PATTERN", "%{category}: %{message}" } });
+    const ChildResult traced =
+        runChild(FATAL_CALLER_PROGRAM, {},
+                 { { "QT_LOGGING_RULES", "ekapi.api=true" }, { "QT_MESSAGE_PATTERN", "%{category}: %{message}" } });
     EXPECT_EQ(traced.exitStatus, 3) << traced.err;
     EXPECT_NE(traced.err.find("ekapi.api: ekselectsegment(segment=0)\n" + report), std::string::npos) << traced.err;
 }

@@ -44,8 +44,12 @@ void serial(int* storing)
     }
 }
 
-void nothing() { }
-void noMenu(int*, int*, int*) { }
+void nothing()
+{
+}
+void noMenu(int*, int*, int*)
+{
+}
 
 } // namespace
 

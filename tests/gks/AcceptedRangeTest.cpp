@@ -4,14 +4,14 @@
 
 namespace {
 
-class AcceptedRangeTest : public KernelTest {};
+class AcceptedRangeTest : public KernelTest { };
 
 TEST_F(AcceptedRangeTest, LimitsOfTheAcceptedRangesAreAccepted)
 {
     selectSegment(100);
     EXPECT_EQ(gks::State().currentSegment, 100);
     const int precision = 2;
-    for (int font : {1, 10}) {
+    for (int font : { 1, 10 }) {
         eksettextfont(&font, &precision);
         ekdefinefont("Arial Bold", &font);
         EXPECT_EQ(gks::State().attributes.textFont, font);

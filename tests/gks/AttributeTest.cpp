@@ -16,12 +16,13 @@ TEST_F(AttributeTest, ColourComponentsScaleTo255WithoutClamping)
     const struct {
         float value;
         int byte;
-    } cases[] = {{0.0f, 0}, {0.5f, 128}, {1.0f, 255}, {1.2f, 50}, {1.0f / 255, 1}, {-0.5f, 129}, {1e30f, 0}};
+    } cases[] = { { 0.0f, 0 },       { 0.5f, 128 },  { 1.0f, 255 }, { 1.2f, 50 },
+                  { 1.0f / 255, 1 }, { -0.5f, 129 }, { 1e30f, 0 } };
     for (const auto& c : cases)
         EXPECT_EQ(gks::ColourTable::ComponentByte(c.value), c.byte) << c.value;
 
     setColour(7, 0.5f, 1.0f, 1.2f);
-    EXPECT_EQ(entry(7), (PaletteEntry{128, 255, 50, 0}));
+    EXPECT_EQ(entry(7), (PaletteEntry { 128, 255, 50, 0 }));
 }
 
 TEST_F(AttributeTest, ColourIndexOutsideTheTableIsIgnored)
@@ -37,8 +38,8 @@ TEST_F(AttributeTest, DefaultsAreARampOfRedAndGreen)
 {
     setColour(3, 1, 1, 1);
     gks::ResetGraphicsDefaults();
-    for (int i : {0, 3, 128, 255})
-        EXPECT_EQ(entry(i), (PaletteEntry{std::uint8_t(i), std::uint8_t(i), 0, 0})) << i;
+    for (int i : { 0, 3, 128, 255 })
+        EXPECT_EQ(entry(i), (PaletteEntry { std::uint8_t(i), std::uint8_t(i), 0, 0 })) << i;
     EXPECT_EQ(gks::State().fonts.FaceName(1), "System");
     EXPECT_EQ(gks::State().fonts.FaceName(gks::kMarkerFont), "Wingdings");
 }
@@ -50,15 +51,15 @@ TEST_F(AttributeTest, PaletteSetsEveryEntry)
         reds[i] = i / 255.0f;
     const int ws = 1;
     eksetpalette(&ws, reds.data(), greens.data(), blues.data());
-    for (int i : {0, 100, 255})
-        EXPECT_EQ(entry(i), (PaletteEntry{std::uint8_t(i), 0, 255, 0})) << i;
+    for (int i : { 0, 100, 255 })
+        EXPECT_EQ(entry(i), (PaletteEntry { std::uint8_t(i), 0, 255, 0 })) << i;
 }
 
 TEST_F(AttributeTest, LineTypesCountFromOneAndDefaultToSolid)
 {
     const struct {
         int lineType, penStyle;
-    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 0}, {-3, 0}};
+    } cases[] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 3 }, { 5, 4 }, { 6, 0 }, { -3, 0 } };
     for (const auto& c : cases) {
         setInt(eksetlinetype, c.lineType);
         EXPECT_EQ(gks::State().attributes.lineType, c.penStyle) << c.lineType;

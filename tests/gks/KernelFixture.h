@@ -48,5 +48,5 @@ protected:
     static void selectSegment(int number) { ekselectsegment(&number); }
     static void setInt(void (*routine)(const int*), int value) { routine(&value); }
 
-    ImageWorkstation view{640, 480};
+    ImageWorkstation view { 640, 480 };
 };

@@ -75,7 +75,7 @@ TEST_F(ObjectStoreTest, ObjectsByTheThousandKeepTheirHandlesPointsAndTexts)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         clearAndUseTenThousandWindow();
-        std::vector<Expected> expected{{gks::kViewport, {}, {}, {}}, {gks::kWindow, {}, {}, {}}};
+        std::vector<Expected> expected { { gks::kViewport, {}, {}, {} }, { gks::kWindow, {}, {}, {} } };
         std::vector<float> longXs(10'000), longYs(10'000);
         std::iota(longXs.begin(), longXs.end(), float(round));
         std::iota(longYs.begin(), longYs.end(), -5000.0f);
@@ -86,14 +86,14 @@ TEST_F(ObjectStoreTest, ObjectsByTheThousandKeepTheirHandlesPointsAndTexts)
         };
         for (int i = 0; i < 40'000; ++i) {
             const float x = float(i), y = float(round);
-            expect(polymarker({x}, {y}), {gks::kMarker, {x}, {y}, {}});
-            expect(polyline({x, x + 0.5f}, {y, -x}), {gks::kLine, {x, x + 0.5f}, {y, -x}, {}});
+            expect(polymarker({ x }, { y }), { gks::kMarker, { x }, { y }, {} });
+            expect(polyline({ x, x + 0.5f }, { y, -x }), { gks::kLine, { x, x + 0.5f }, { y, -x }, {} });
             if (i % 100 == 0) {
                 const std::string text = "text " + std::to_string(i + round);
-                expect(ektext(&x, &y, text.c_str()), {gks::kText, {}, {}, text});
+                expect(ektext(&x, &y, text.c_str()), { gks::kText, {}, {}, text });
             }
             if (i == 20'000) {
-                expect(polyline(longXs, longYs), {gks::kLine, longXs, longYs, {}});
+                expect(polyline(longXs, longYs), { gks::kLine, longXs, longYs, {} });
                 // A text is read no further than the longest caller text.
                 expect(ektext(&x, &y, longText.c_str()),
                        { gks::kText, {}, {}, longText.substr(0, platform::kLongestCallerText) });
@@ -117,8 +117,8 @@ TEST_F(ObjectStoreTest, UpdatesReachOnlyTheObjectTheyName)
 {
     std::vector<int> lines, markers;
     for (int i = 0; i < 3000; ++i) {
-        lines.push_back(polyline({0, 1}, {0, 1}));
-        markers.push_back(polymarker({1}, {1}));
+        lines.push_back(polyline({ 0, 1 }, { 0, 1 }));
+        markers.push_back(polymarker({ 1 }, { 1 }));
     }
     const int style = 3, width = 7, colour = 9;
     const float size = 0.125f;
@@ -150,7 +150,7 @@ TEST_F(ObjectStoreTest, MarkersRecordedOneByOneDrawWhatOnePolymarkerDraws)
         }
     setInt(eksetmarkercolour, 5);
     for (std::size_t i = 0; i < xs.size(); ++i)
-        polymarker({xs[i]}, {ys[i]});
+        polymarker({ xs[i] }, { ys[i] });
     const QImage oneByOne = picture();
     EXPECT_GT(inkPixels(view.image.rect(), true), 100'000);
 
@@ -162,10 +162,10 @@ TEST_F(ObjectStoreTest, MarkersRecordedOneByOneDrawWhatOnePolymarkerDraws)
 TEST_F(ObjectStoreTest, APolygonRecordedAfterMarkersCoversThem)
 {
     setInt(eksetmarkercolour, 5);
-    polymarker({2000}, {3750}); // device (128, 240)
+    polymarker({ 2000 }, { 3750 }); // device (128, 240)
     setInt(eksetfillcolour, 6);
-    polygon({1500, 2500, 2500, 1500}, {3250, 3250, 4250, 4250}, 0); // device 96..160 x 208..272
-    polymarker({6000}, {3750}); // the same marker again at (384, 240): it could join the first
+    polygon({ 1500, 2500, 2500, 1500 }, { 3250, 3250, 4250, 4250 }, 0); // device 96..160 x 208..272
+    polymarker({ 6000 }, { 3750 }); // the same marker again at (384, 240): it could join the first
     picture();
     EXPECT_EQ(inkPixels(QRect(100, 212, 56, 56), false), 56 * 56);
     EXPECT_GT(inkPixels(QRect(368, 224, 32, 32), true), 40);
@@ -175,10 +175,10 @@ TEST_F(ObjectStoreTest, AViewportRecordedAfterMarkersClipsOnlyWhatFollowsIt)
 {
     setInt(eksetclipping, 1);
     setInt(eksetmarkercolour, 5);
-    polymarker({2000}, {3750}); // (128, 240) in the whole drawing area
+    polymarker({ 2000 }, { 3750 }); // (128, 240) in the whole drawing area
     setViewport(0.5f, 1, 0, 0.75f); // clips to the right half from here on
     setWindow(0, 5000, 0, 7500);
-    polymarker({1000, -2000}, {3750, 3750}); // (384, 240) and, clipped away, (192, 240)
+    polymarker({ 1000, -2000 }, { 3750, 3750 }); // (384, 240) and, clipped away, (192, 240)
     picture();
     EXPECT_GT(inkPixels(QRect(112, 224, 32, 32), true), 40);
     EXPECT_GT(inkPixels(QRect(368, 224, 32, 32), true), 40);
@@ -191,10 +191,10 @@ TEST_F(ObjectStoreTest, ConsecutiveMarkersKeepTheirOwnColours)
         int colour;
         float x;
         bool red;
-    } markers[] = {{5, 2000, true}, {6, 4000, false}, {5, 6000, true}};
+    } markers[] = { { 5, 2000, true }, { 6, 4000, false }, { 5, 6000, true } };
     for (const auto& m : markers) {
         setInt(eksetmarkercolour, m.colour);
-        polymarker({m.x}, {3750});
+        polymarker({ m.x }, { 3750 });
     }
     picture();
     for (const auto& m : markers) {
@@ -210,11 +210,11 @@ TEST_F(ObjectStoreTest, MarkersOfConsecutiveObjectsOnOnePixelAreEachDrawn)
     // dropped; markers of two objects are both drawn, and a glyph drawn twice
     // has darker anti-aliased edges.
     setInt(eksetmarkercolour, 5);
-    polymarker({2000, 2000}, {3750, 3750});
+    polymarker({ 2000, 2000 }, { 3750, 3750 });
     const QImage once = picture();
     clearAndUseTenThousandWindow();
-    polymarker({2000}, {3750});
-    polymarker({2000}, {3750});
+    polymarker({ 2000 }, { 3750 });
+    polymarker({ 2000 }, { 3750 });
     EXPECT_NE(picture(), once);
 }
 

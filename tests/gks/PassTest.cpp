@@ -30,7 +30,7 @@ protected:
     {
         setInt(eksetfillstyle, fillStyle);
         setInt(eksetfillcolour, colour);
-        polygon({left, left + side, left + side, left}, {bottom, bottom, bottom + side, bottom + side}, 0);
+        polygon({ left, left + side, left + side, left }, { bottom, bottom, bottom + side, bottom + side }, 0);
     }
 
     int countPixels(QRect area, QRgb colour) const
@@ -112,7 +112,7 @@ TEST_F(PassTest, ClippedLineStopsAtTheViewportEdge)
     setWindow(0, 10000, 0, 7500);
     setInt(eksetclipping, 1);
     setInt(eksetlinecolour, 6);
-    polyline({-5000, 15000}, {3750, 3750}); // device row 256
+    polyline({ -5000, 15000 }, { 3750, 3750 }); // device row 256
     view.paint();
     EXPECT_EQ(view.pixel(64, 256), kBlue);
     EXPECT_EQ(view.pixel(575, 256), kBlue);
@@ -128,13 +128,13 @@ TEST_F(PassTest, ClippedLineStopsAtTheViewportEdge)
 TEST_F(PassTest, WindowObjectsApplyToWhatFollowsThemInTheirSegmentOnly)
 {
     setInt(eksetlinecolour, 5);
-    polyline({5000, 5000}, {0, 7500}); // window A: device x 320
+    polyline({ 5000, 5000 }, { 0, 7500 }); // window A: device x 320
     setWindow(0, 20000, 0, 15000);
     setInt(eksetlinecolour, 6);
-    polyline({5000, 5000}, {0, 15000}); // window B: device x 160
+    polyline({ 5000, 5000 }, { 0, 15000 }); // window B: device x 160
     selectSegment(2);
     setInt(eksetlinecolour, 7);
-    polyline({0.75f, 0.75f}, {0, 1}); // unit window and viewport: device x 480
+    polyline({ 0.75f, 0.75f }, { 0, 1 }); // unit window and viewport: device x 480
     view.paint();
     EXPECT_EQ(view.pixel(320, 240), kRed);
     EXPECT_EQ(view.pixel(160, 240), kBlue);
@@ -155,11 +155,11 @@ TEST_F(PassTest, PassLeavesTheUserMappingAsItWas)
     setViewport(0.2f, 0.7f, 0.1f, 0.5f);
     setWindow(-50, 50, -20, 20);
     setInt(eksetclipping, 1);
-    polyline({0, 1}, {0, 1});
+    polyline({ 0, 1 }, { 0, 1 });
     selectSegment(2);
     setWindow(0, 3, 0, 3);
     setInt(eksetclipping, 0);
-    polyline({0, 1}, {0, 1});
+    polyline({ 0, 1 }, { 0, 1 });
     setInt(eksetclipping, 1);
 
     const gks::Transformation before = gks::State().mapping;
@@ -180,7 +180,7 @@ TEST_F(PassTest, MarkersAndVerticalTextDrawTheirGlyphs)
     eksetmarkertype(reinterpret_cast<const char*>(&frowningFace));
     const float size = 0.05f; // 32 pixels
     eksetmarkersize(&size);
-    polymarker({2000}, {3750}); // device (128, 240)
+    polymarker({ 2000 }, { 3750 }); // device (128, 240)
 
     setInt(eksettextcolour, 5);
     setInt(eksettextpath, 3);
@@ -205,12 +205,12 @@ TEST_F(PassTest, HugeAndNaNCoordinatesDrawNoGarbage)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     setInt(eksetlinecolour, 6);
-    polyline({5000, 1e30f}, {3750, 3750}); // to the right edge along row 240
-    polyline({nan, nan}, {nan, nan});
+    polyline({ 5000, 1e30f }, { 3750, 3750 }); // to the right edge along row 240
+    polyline({ nan, nan }, { nan, nan });
     setInt(eksetfillcolour, 5);
-    polygon({-1e30f, 1e30f, 0}, {-1e30f, -1e30f, nan}, 0);
+    polygon({ -1e30f, 1e30f, 0 }, { -1e30f, -1e30f, nan }, 0);
     setWindow(0, 0, 0, 0);
-    polyline({5000, 5000}, {0, 7500});
+    polyline({ 5000, 5000 }, { 0, 7500 });
     view.paint();
     EXPECT_EQ(view.pixel(600, 240), kBlue);
     EXPECT_EQ(view.pixel(600, 100), kWhite);

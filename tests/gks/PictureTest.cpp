@@ -21,10 +21,15 @@ struct Picture {
 Picture runPicture(const TempDir& dir)
 {
     const std::string script = "menu \"Draw/Picture\"\n"
-                               "snapshot \"" + dir.path("view.png") + "\"\n"
-                               "file print \"" + dir.path("print.pdf") + "\"\n"
-                               "resize 800 400\n"
-                               "snapshot \"" + dir.path("wide.png") + "\"\n";
+                               "snapshot \""
+        + dir.path("view.png")
+        + "\"\n"
+          "file print \""
+        + dir.path("print.pdf")
+        + "\"\n"
+          "resize 800 400\n"
+          "snapshot \""
+        + dir.path("wide.png") + "\"\n";
     Picture p;
     p.run = runScript(PICTURE_PROGRAM, "", script, dir);
     p.narrow.load(QString::fromStdString(dir.path("view.png")));

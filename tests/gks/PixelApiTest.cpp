@@ -65,15 +65,15 @@ TEST_F(PixelApiTest, CloseGksClearsEverythingAndEndsCursorInput)
     CountingCursorInput cursorInput;
     gks::SetCursorInput(&cursorInput);
     useTenThousandWindow();
-    polyline({0, 1}, {0, 1});
+    polyline({ 0, 1 }, { 0, 1 });
     selectSegment(5);
-    polyline({0, 1}, {0, 1});
+    polyline({ 0, 1 }, { 0, 1 });
     ekclosegks();
     gks::SetCursorInput(nullptr);
     EXPECT_EQ(g_cursorEnds, 1);
     EXPECT_EQ(gks::State().segments[1].size(), 0);
     EXPECT_EQ(gks::State().segments[5].size(), 0);
-    EXPECT_EQ(polyline({0, 1}, {0, 1}), 1);
+    EXPECT_EQ(polyline({ 0, 1 }, { 0, 1 }), 1);
 }
 
 } // namespace

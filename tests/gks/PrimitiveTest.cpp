@@ -47,21 +47,21 @@ protected:
 TEST_F(PrimitiveTest, WindowAndViewportTakeHandlePositions)
 {
     // Viewport and window are positions 1 and 2 of segment 1.
-    EXPECT_EQ(polyline({0, 100}, {0, 100}), 3);
+    EXPECT_EQ(polyline({ 0, 100 }, { 0, 100 }), 3);
     const float x = 10, y = 10;
     EXPECT_EQ(ekrectangle(&x, &y, &x, &y), 4);
     EXPECT_EQ(ektext(&x, &y, "   "), 5); // empty text still takes a handle
     setWindow(0, 1, 0, 1);
-    EXPECT_EQ(polymarker({0.5f}, {0.5f}), 7);
+    EXPECT_EQ(polymarker({ 0.5f }, { 0.5f }), 7);
 
     selectSegment(2);
-    EXPECT_EQ(polyline({0, 1}, {0, 1}), 1);
+    EXPECT_EQ(polyline({ 0, 1 }, { 0, 1 }), 1);
     const int ws = 1, flag = 0;
     ekclearworkstation(&ws, &flag);
     EXPECT_EQ(gks::State().currentSegment, 2);
-    EXPECT_EQ(polyline({0, 1}, {0, 1}), 1);
+    EXPECT_EQ(polyline({ 0, 1 }, { 0, 1 }), 1);
     selectSegment(1);
-    EXPECT_EQ(polyline({0, 1}, {0, 1}), 1);
+    EXPECT_EQ(polyline({ 0, 1 }, { 0, 1 }), 1);
 }
 
 TEST_F(PrimitiveTest, RecomputeDropsRepeatedPixelsAndPadsToTheMinimum)
@@ -73,14 +73,25 @@ TEST_F(PrimitiveTest, RecomputeDropsRepeatedPixelsAndPadsToTheMinimum)
         std::vector<DevicePoint> expected;
     };
     const std::vector<Case> cases = {
-        {"line of one point", gks::kLine, {2000}, {1000}, {{128, 416}, {128, 416}}},
-        {"line on one pixel", gks::kLine, {2000, 2001, 2002}, {1000, 1001, 1000}, {{128, 416}, {128, 416}}},
-        {"line keeps returning points", gks::kLine, {0, 2000, 0}, {0, 1000, 0}, {{0, 480}, {128, 416}, {0, 480}}},
-        {"polygon of one point", gks::kPolygon, {2000}, {1000}, {{128, 416}, {128, 416}, {128, 416}}},
-        {"polygon of two points", gks::kPolygon, {0, 2000}, {0, 1000}, {{0, 480}, {128, 416}, {128, 416}}},
-        {"markers on one pixel", gks::kMarker, {2000, 2001}, {1000, 1000}, {{128, 416}}},
-        {"markers apart and back", gks::kMarker, {2000, 0, 2000}, {1000, 0, 1000},
-         {{128, 416}, {0, 480}, {128, 416}}},
+        { "line of one point", gks::kLine, { 2000 }, { 1000 }, { { 128, 416 }, { 128, 416 } } },
+        { "line on one pixel", gks::kLine, { 2000, 2001, 2002 }, { 1000, 1001, 1000 }, { { 128, 416 }, { 128, 416 } } },
+        { "line keeps returning points",
+          gks::kLine,
+          { 0, 2000, 0 },
+          { 0, 1000, 0 },
+          { { 0, 480 }, { 128, 416 }, { 0, 480 } } },
+        { "polygon of one point", gks::kPolygon, { 2000 }, { 1000 }, { { 128, 416 }, { 128, 416 }, { 128, 416 } } },
+        { "polygon of two points",
+          gks::kPolygon,
+          { 0, 2000 },
+          { 0, 1000 },
+          { { 0, 480 }, { 128, 416 }, { 128, 416 } } },
+        { "markers on one pixel", gks::kMarker, { 2000, 2001 }, { 1000, 1000 }, { { 128, 416 } } },
+        { "markers apart and back",
+          gks::kMarker,
+          { 2000, 0, 2000 },
+          { 1000, 0, 1000 },
+          { { 128, 416 }, { 0, 480 }, { 128, 416 } } },
     };
     for (const Case& c : cases) {
         int handle = 0;
@@ -100,7 +111,7 @@ TEST_F(PrimitiveTest, ObjectsCopyTheAttributesCurrentAtRecording)
     setInt(eksetlinetype, 3);
     setInt(eksetlinewidth, 4);
     setInt(eksetlinecolour, 9);
-    const int line = polyline({0, 1}, {0, 1});
+    const int line = polyline({ 0, 1 }, { 0, 1 });
     setInt(eksetlinecolour, 10);
     const gksLine& recorded = object<gksLine>(line, gks::kLine);
     EXPECT_EQ(recorded.penStyle, 2);
@@ -109,12 +120,12 @@ TEST_F(PrimitiveTest, ObjectsCopyTheAttributesCurrentAtRecording)
 
     setInt(eksetfillstyle, 6);
     setInt(eksetfillcolour, 7);
-    const gksPolygon& edged = object<gksPolygon>(polygon({0, 1, 1}, {0, 0, 1}, 1), gks::kPolygon);
+    const gksPolygon& edged = object<gksPolygon>(polygon({ 0, 1, 1 }, { 0, 0, 1 }, 1), gks::kPolygon);
     EXPECT_EQ(edged.penStyle, PenStyle::Solid);
     EXPECT_EQ(edged.penColour, 10);
     EXPECT_EQ(edged.fillStyle, 6);
     EXPECT_EQ(edged.fillColour, 7);
-    EXPECT_EQ(object<gksPolygon>(polygon({0, 1, 1}, {0, 0, 1}, 0), gks::kPolygon).penStyle, PenStyle::Null);
+    EXPECT_EQ(object<gksPolygon>(polygon({ 0, 1, 1 }, { 0, 0, 1 }, 0), gks::kPolygon).penStyle, PenStyle::Null);
 }
 
 TEST_F(PrimitiveTest, RectangleIsAnEdgelessClosedPolygon)
@@ -122,8 +133,8 @@ TEST_F(PrimitiveTest, RectangleIsAnEdgelessClosedPolygon)
     const float x1 = 100, x2 = 300, y1 = 50, y2 = 70;
     const gksPolygon& rectangle = object<gksPolygon>(ekrectangle(&x1, &x2, &y1, &y2), gks::kPolygon);
     EXPECT_EQ(rectangle.penStyle, PenStyle::Null);
-    EXPECT_EQ(rectangle.xs, (std::vector<float>{100, 100, 300, 300, 100}));
-    EXPECT_EQ(rectangle.ys, (std::vector<float>{50, 70, 70, 50, 50}));
+    EXPECT_EQ(rectangle.xs, (std::vector<float> { 100, 100, 300, 300, 100 }));
+    EXPECT_EQ(rectangle.ys, (std::vector<float> { 50, 70, 70, 50, 50 }));
 }
 
 TEST_F(PrimitiveTest, TextDropsLeadingBlanksOnly)
@@ -132,7 +143,7 @@ TEST_F(PrimitiveTest, TextDropsLeadingBlanksOnly)
     const struct {
         const char* given;
         const char* stored;
-    } cases[] = {{"   ABC", "ABC"}, {"    ", ""}, {"\tA B ", "\tA B "}, {"", ""}};
+    } cases[] = { { "   ABC", "ABC" }, { "    ", "" }, { "\tA B ", "\tA B " }, { "", "" } };
     for (const auto& c : cases)
         EXPECT_EQ(object<gksText>(ektext(&x, &y, c.given), gks::kText).text, c.stored) << c.given;
 }
@@ -149,7 +160,7 @@ TEST_F(PrimitiveTest, TextIsCutAtTheLongestCallerText)
 
 TEST_F(PrimitiveTest, UpdatesChangeTheRecordedObject)
 {
-    const int line = polyline({0, 1}, {0, 1});
+    const int line = polyline({ 0, 1 }, { 0, 1 });
     const int dashDotDot = 4, width = 3, colour = 12;
     ekupdateline(&line, &dashDotDot, &width, &colour);
     const gksLine& updated = object<gksLine>(line, gks::kLine);
@@ -157,7 +168,7 @@ TEST_F(PrimitiveTest, UpdatesChangeTheRecordedObject)
     EXPECT_EQ(updated.penWidth, 3);
     EXPECT_EQ(updated.penColour, 12);
 
-    const int marker = polymarker({1}, {1});
+    const int marker = polymarker({ 1 }, { 1 });
     const float size = 0.05f;
     ekupdatemarker(&marker, &size, &colour);
     EXPECT_EQ(object<gksMarker>(marker, gks::kMarker).size, 0.05f);
@@ -171,7 +182,7 @@ TEST_F(PrimitiveTest, UpdatesChangeTheRecordedObject)
 
 TEST_F(PrimitiveTest, InsideFramePenDrawsALineSolid)
 {
-    const int line = polyline({1000, 9000}, {3000, 3000});
+    const int line = polyline({ 1000, 9000 }, { 3000, 3000 });
     const int width = 1, colour = 1;
     const auto paintWithStyle = [&](int style) {
         ekupdateline(&line, &style, &width, &colour);
@@ -193,7 +204,7 @@ TEST_F(PrimitiveTest, TextIsUtf8WhenItIsValidUtf8AndWindows1252Otherwise)
     for (const EncodingRow& row : encodingRows()) {
         if (row.otherEncoding.empty())
             continue; // the same bytes either way: nothing to tell apart
-        for (int path : {across, down}) {
+        for (int path : { across, down }) {
             SCOPED_TRACE(std::string(row.name) + (path == down ? ", down" : ", across"));
             const QImage drawn = textPicture(row.bytes, path);
             EXPECT_NE(drawn, blank);
@@ -205,12 +216,12 @@ TEST_F(PrimitiveTest, TextIsUtf8WhenItIsValidUtf8AndWindows1252Otherwise)
 TEST_F(PrimitiveTest, FindObjectChecksKindAndRange)
 {
     gksSegment& segment = gks::State().CurrentSegment(); // viewport, window
-    const int marker = polymarker({1}, {1});
+    const int marker = polymarker({ 1 }, { 1 });
     EXPECT_EQ(segment.FindObject(marker, gks::kLine), nullptr);
     EXPECT_NE(segment.FindObject(marker, gks::kMarker), nullptr);
     EXPECT_NE(segment.FindObject(1, gks::kViewport), nullptr);
     EXPECT_NE(segment.FindObject(2, gks::kWindow), nullptr);
-    for (int handle : {0, -1, marker + 1})
+    for (int handle : { 0, -1, marker + 1 })
         EXPECT_EQ(segment.FindObject(handle, gks::kMarker), nullptr) << handle;
 }
 

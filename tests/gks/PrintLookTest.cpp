@@ -52,11 +52,10 @@ QImage rasterisedPdf(const TempDir& dir)
     const QPoint margin = shell::printedPage().paintRectPixels(shell::kPrintResolution).topLeft();
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {"-r", QString::number(shell::kPrintResolution / scale, 'f', 4), "-x",
-                    QString::number(qRound(margin.x() / scale)), "-y", QString::number(qRound(margin.y() / scale)),
-                    "-W", QString::number(kView.width()), "-H", QString::number(kView.height()), "-png",
-                    "-singlefile", QString::fromStdString(dir.path("page.pdf")),
-                    QString::fromStdString(dir.path("page-pdf"))});
+                   { "-r", QString::number(shell::kPrintResolution / scale, 'f', 4), "-x",
+                     QString::number(qRound(margin.x() / scale)), "-y", QString::number(qRound(margin.y() / scale)),
+                     "-W", QString::number(kView.width()), "-H", QString::number(kView.height()), "-png", "-singlefile",
+                     QString::fromStdString(dir.path("page.pdf")), QString::fromStdString(dir.path("page-pdf")) });
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit || pdftoppm.exitCode() != 0) {
         ADD_FAILURE() << "pdftoppm (Debian's poppler-utils) could not rasterise the PDF: "
                       << pdftoppm.errorString().toStdString() << pdftoppm.readAllStandardError().toStdString();
@@ -83,8 +82,8 @@ QImage rasterisedSvg(const std::string& path, const std::function<QRectF(const Q
 // for a colour that is no blend of the two.
 double inkCoverage(QRgb pixel, QRgb ink)
 {
-    const double towardsInk[3] = {qRed(ink) - 255.0, qGreen(ink) - 255.0, qBlue(ink) - 255.0};
-    const double fromWhite[3] = {qRed(pixel) - 255.0, qGreen(pixel) - 255.0, qBlue(pixel) - 255.0};
+    const double towardsInk[3] = { qRed(ink) - 255.0, qGreen(ink) - 255.0, qBlue(ink) - 255.0 };
+    const double fromWhite[3] = { qRed(pixel) - 255.0, qGreen(pixel) - 255.0, qBlue(pixel) - 255.0 };
     double along = 0, length = 0;
     for (int i = 0; i < 3; ++i) {
         along += fromWhite[i] * towardsInk[i];
@@ -116,7 +115,7 @@ std::vector<HatchLine> linesDown(const QImage& image, int x, int top, int bottom
         } else if (current.width > 0) {
             current.centre /= current.width;
             lines.push_back(current);
-            current = HatchLine{};
+            current = HatchLine {};
         }
     }
     return lines;
@@ -157,7 +156,7 @@ void measureDot(const QImage& image, Look& look)
 Look lookOf(const QImage& image)
 {
     Look look;
-    const int columns[] = {120, 200, 280};
+    const int columns[] = { 120, 200, 280 };
     for (int x : columns)
         for (int y = kRedLineRow - 8; y <= kRedLineRow + 8; ++y) {
             const double c = inkCoverage(image.pixel(x, y), kRed);
@@ -217,10 +216,12 @@ TEST_F(PrintLook, PdfAndSvgRasterisedAtTheScreensScaleLookLikeTheScreen)
         const char* name;
         QImage picture;
     } outputs[] = {
-        {"PDF page", rasterisedPdf(dir())},
-        {"SVG page", rasterisedSvg(dir().path("page.svg"),
-                                   [&](const QSvgRenderer&) { return QRectF(QPointF(0, 0), QSizeF(kView) * scale); })},
-        {"SVG of the view", rasterisedSvg(dir().path("view.svg"), [](const QSvgRenderer& r) { return r.viewBoxF(); })},
+        { "PDF page", rasterisedPdf(dir()) },
+        { "SVG page",
+          rasterisedSvg(dir().path("page.svg"),
+                        [&](const QSvgRenderer&) { return QRectF(QPointF(0, 0), QSizeF(kView) * scale); }) },
+        { "SVG of the view",
+          rasterisedSvg(dir().path("view.svg"), [](const QSvgRenderer& r) { return r.viewBoxF(); }) },
     };
     for (const auto& output : outputs) {
         SCOPED_TRACE(output.name);

@@ -26,8 +26,8 @@ protected:
 
     static gks::ResourceCache& cache() { return gks::State().caches; }
 
-    QImage image{200, 200, QImage::Format_RGB32};
-    DeviceContext dc{image};
+    QImage image { 200, 200, QImage::Format_RGB32 };
+    DeviceContext dc { image };
 };
 
 TEST_F(ResourceCacheTest, TextFontCellFollowsTheYScale)
@@ -53,7 +53,7 @@ TEST_F(ResourceCacheTest, MarkerFontIsSquareOnTheXScaleAndSymbolic)
 
 TEST_F(ResourceCacheTest, EqualRequestsMakeOneObject)
 {
-    for (int colour : {2, 5, 2}) {
+    for (int colour : { 2, 5, 2 }) {
         cache().UseFont(dc, 200, 0.5f, 1, 4, 1, colour, gks::FontScale::Y);
         cache().UsePen(dc, 0, 1, 4);
         cache().UseBrush(dc, 3, 4);
@@ -81,10 +81,10 @@ TEST_F(ResourceCacheTest, AlignmentFlagsFollowTheTable)
     const struct {
         int alignH, alignV, flags;
     } cases[] = {
-        {2, 4, TextAlign::Center | TextAlign::Baseline},
-        {3, 1, TextAlign::Right | TextAlign::Top},
-        {1, 1, TextAlign::Left | TextAlign::Top},
-        {7, 3, TextAlign::Left | TextAlign::Baseline},
+        { 2, 4, TextAlign::Center | TextAlign::Baseline },
+        { 3, 1, TextAlign::Right | TextAlign::Top },
+        { 1, 1, TextAlign::Left | TextAlign::Top },
+        { 7, 3, TextAlign::Left | TextAlign::Baseline },
     };
     for (const auto& c : cases) {
         cache().UseFont(dc, 200, 0.5f, c.alignH, c.alignV, 1, 2, gks::FontScale::Y);
@@ -103,7 +103,7 @@ TEST_F(ResourceCacheTest, PassPutsBackWhatTheContextHadSelected)
     const PaletteRef palette = screen.selectPalette(nullptr, false);
 
     setInt(eksetfillstyle, 3);
-    polygon({0, 5000, 5000}, {0, 0, 5000}, 1);
+    polygon({ 0, 5000, 5000 }, { 0, 0, 5000 }, 1);
     const float x = 100, y = 100;
     ektext(&x, &y, "text");
     gks::DrawDisplay(screen, view, false);

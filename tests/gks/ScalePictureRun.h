@@ -14,7 +14,7 @@ inline ScriptedRun runScalePicture(const TempDir& dir, std::string script, const
 {
     for (std::size_t at = script.find("DIR"); at != std::string::npos; at = script.find("DIR", at))
         script.replace(at, 3, dir.path());
-    return runScript(SCALE_PICTURE_PROGRAM, "", script, dir, {}, {{"QT_SCALE_FACTOR", scaleFactor}});
+    return runScript(SCALE_PICTURE_PROGRAM, "", script, dir, {}, { { "QT_SCALE_FACTOR", scaleFactor } });
 }
 
 inline QImage loadImage(const TempDir& dir, const std::string& name)

@@ -30,7 +30,7 @@ const std::string kScript = "resize 800 600\n"
 // Where only figures on whole pixels lie (scale_picture.f90): the red line
 // but for its round ends, the black line, the hatched boxes with the box
 // band over them.
-const QRect kWholePixelAreas[] = {QRect(84, 105, 632, 30), QRect(0, 175, 800, 20), QRect(0, 275, 800, 260)};
+const QRect kWholePixelAreas[] = { QRect(84, 105, 632, 30), QRect(0, 175, 800, 20), QRect(0, 275, 800, 260) };
 const QRect kTextArea(90, 200, 250, 70);
 
 // Pixels of `single` whose 2 x 2 block in `twice` is not all of that colour.
@@ -41,7 +41,7 @@ int pixelsNotDoubled(const QImage& single, const QImage& twice, const QRect& are
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb colour = single.pixel(x, y);
             count += twice.pixel(2 * x, 2 * y) != colour || twice.pixel(2 * x + 1, 2 * y) != colour
-                  || twice.pixel(2 * x, 2 * y + 1) != colour || twice.pixel(2 * x + 1, 2 * y + 1) != colour;
+                || twice.pixel(2 * x, 2 * y + 1) != colour || twice.pixel(2 * x + 1, 2 * y + 1) != colour;
         }
     return count;
 }
@@ -55,7 +55,7 @@ int blocksWithDetail(const QImage& twice, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb colour = twice.pixel(2 * x, 2 * y);
             count += twice.pixel(2 * x + 1, 2 * y) != colour || twice.pixel(2 * x, 2 * y + 1) != colour
-                  || twice.pixel(2 * x + 1, 2 * y + 1) != colour;
+                || twice.pixel(2 * x + 1, 2 * y + 1) != colour;
         }
     return count;
 }
@@ -117,7 +117,7 @@ TEST_F(ScreenScale, TheProgramSeesAtEveryRatioWhatItSeesAtRatioOne)
 
 TEST_F(ScreenScale, SnapshotsHaveTheScreensResolutionAndItsSharpness)
 {
-    for (const std::string name : {"picture.png", "band.png"}) {
+    for (const std::string name : { "picture.png", "band.png" }) {
         SCOPED_TRACE(name);
         const QImage one = loadImage(singleDir(), name);
         const QImage two = loadImage(twiceDir(), name);

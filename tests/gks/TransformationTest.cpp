@@ -10,8 +10,7 @@ namespace {
 using gks::Transformation;
 
 // The mapping after a screen pass over a client area of the given size.
-Transformation mappingFor(int clientWidth, int clientHeight, gks::Limits window, gks::Limits viewport,
-                          int clipping = 0)
+Transformation mappingFor(int clientWidth, int clientHeight, gks::Limits window, gks::Limits viewport, int clipping = 0)
 {
     Transformation t;
     t.SetDrawingArea(0, 0, clientWidth, clientHeight);
@@ -22,7 +21,7 @@ Transformation mappingFor(int clientWidth, int clientHeight, gks::Limits window,
     return t;
 }
 
-const gks::Limits kTenThousand{0, 10000, 0, 7500};
+const gks::Limits kTenThousand { 0, 10000, 0, 7500 };
 
 TEST(DrawingArea, FitsTheLargestRectangleOfRatioThreeQuarters)
 {
@@ -30,10 +29,10 @@ TEST(DrawingArea, FitsTheLargestRectangleOfRatioThreeQuarters)
         int clientWidth, clientHeight, width, height;
     };
     const Case cases[] = {
-        {640, 480, 641, 481},
-        {800, 400, 535, 401},
-        {300, 600, 301, 226},
-        {0, 0, 1, 1}, // a minimised view still has a drawable pixel
+        { 640, 480, 641, 481 },
+        { 800, 400, 535, 401 },
+        { 300, 600, 301, 226 },
+        { 0, 0, 1, 1 }, // a minimised view still has a drawable pixel
     };
     for (const Case& c : cases) {
         Transformation t;
@@ -51,11 +50,8 @@ TEST(Mapping, WorldPointsLandOnTheirPixels)
         int dx, dy;
     };
     const Case cases[] = {
-        {0, 0, 0, 480},
-        {10000, 7500, 640, 0},
-        {5000, 3750, 320, 240},
-        {2000, 1000, 128, 416},
-        {-1, -1, 0, 480}, // rnd(-0.064) is 0: rounding is toward zero after adding a half
+        { 0, 0, 0, 480 },         { 10000, 7500, 640, 0 }, { 5000, 3750, 320, 240 },
+        { 2000, 1000, 128, 416 }, { -1, -1, 0, 480 }, // rnd(-0.064) is 0: rounding is toward zero after adding a half
     };
     for (const Case& c : cases) {
         EXPECT_EQ(t.worldToDeviceX(c.x), c.dx) << c.x;
@@ -67,17 +63,17 @@ TEST(Mapping, WorldPointsLandOnTheirPixels)
 // off before truncating, so y may be off by up to one and a half pixels.
 TEST(Mapping, InverseStaysWithinAPixel)
 {
-    const Transformation t = mappingFor(640, 480, kTenThousand, gks::Limits{0.1f, 0.9f, 0.1f, 0.6f});
+    const Transformation t = mappingFor(640, 480, kTenThousand, gks::Limits { 0.1f, 0.9f, 0.1f, 0.6f });
     const auto [pixelsPerUnitX, pixelsPerUnitY] = t.deviceUnitsPerWorldUnit();
-    for (float x : {0.0f, 123.0f, 4567.0f, 9999.0f})
+    for (float x : { 0.0f, 123.0f, 4567.0f, 9999.0f })
         EXPECT_LT(std::abs(t.deviceToWorldX(t.worldToDeviceX(x)) - x), 1.0f / pixelsPerUnitX) << x;
-    for (float y : {0.0f, 77.0f, 3333.0f, 7499.0f})
+    for (float y : { 0.0f, 77.0f, 3333.0f, 7499.0f })
         EXPECT_LT(std::abs(t.deviceToWorldY(t.worldToDeviceY(y)) - y), 1.5f / pixelsPerUnitY) << y;
 }
 
 TEST(Mapping, ReversedWindowMirrors)
 {
-    const Transformation t = mappingFor(640, 480, gks::Limits{10000, 0, 0, 7500}, gks::kNormalisedSpace);
+    const Transformation t = mappingFor(640, 480, gks::Limits { 10000, 0, 0, 7500 }, gks::kNormalisedSpace);
     EXPECT_EQ(t.worldToDeviceX(10000), 0);
     EXPECT_EQ(t.worldToDeviceX(0), 640);
     EXPECT_EQ(t.worldToDeviceX(2000), 512);
@@ -85,18 +81,16 @@ TEST(Mapping, ReversedWindowMirrors)
 
 TEST(Mapping, ClipRegionIsTheViewportInPixels)
 {
-    const Transformation clipped =
-        mappingFor(640, 480, kTenThousand, gks::Limits{0.1f, 0.9f, 0.1f, 0.6f}, 1);
+    const Transformation clipped = mappingFor(640, 480, kTenThousand, gks::Limits { 0.1f, 0.9f, 0.1f, 0.6f }, 1);
     ASSERT_TRUE(clipped.clipRegion());
-    EXPECT_EQ(*clipped.clipRegion(), (DeviceRect{64, 97, 576, 417}));
+    EXPECT_EQ(*clipped.clipRegion(), (DeviceRect { 64, 97, 576, 417 }));
 
-    const Transformation mirrored =
-        mappingFor(640, 480, kTenThousand, gks::Limits{0.9f, 0.1f, 0.6f, 0.1f}, 1);
+    const Transformation mirrored = mappingFor(640, 480, kTenThousand, gks::Limits { 0.9f, 0.1f, 0.6f, 0.1f }, 1);
     ASSERT_TRUE(mirrored.clipRegion());
-    EXPECT_EQ(*mirrored.clipRegion(), (DeviceRect{64, 97, 576, 417}));
+    EXPECT_EQ(*mirrored.clipRegion(), (DeviceRect { 64, 97, 576, 417 }));
 
-    for (int flag : {0, 2, -1})
-        EXPECT_FALSE(mappingFor(640, 480, kTenThousand, gks::Limits{0.1f, 0.9f, 0.1f, 0.6f}, flag).clipRegion())
+    for (int flag : { 0, 2, -1 })
+        EXPECT_FALSE(mappingFor(640, 480, kTenThousand, gks::Limits { 0.1f, 0.9f, 0.1f, 0.6f }, flag).clipRegion())
             << flag;
 }
 
@@ -115,10 +109,10 @@ TEST(Mapping, DegenerateWindowOrViewportKeepsThePreviousCoefficients)
     Transformation t = mappingFor(640, 480, kTenThousand, gks::kNormalisedSpace);
     const gks::Coefficients before = t.coefficients();
     const gks::Limits degenerate[] = {
-        {5, 5, 0, 7500},
-        {0, 10000, 3, 3},
-        {0, std::numeric_limits<float>::quiet_NaN(), 0, 1},
-        {0, std::numeric_limits<float>::infinity(), 0, 1},
+        { 5, 5, 0, 7500 },
+        { 0, 10000, 3, 3 },
+        { 0, std::numeric_limits<float>::quiet_NaN(), 0, 1 },
+        { 0, std::numeric_limits<float>::infinity(), 0, 1 },
     };
     for (const gks::Limits& window : degenerate) {
         t.window = window;
@@ -128,7 +122,7 @@ TEST(Mapping, DegenerateWindowOrViewportKeepsThePreviousCoefficients)
         EXPECT_EQ(t.worldToDeviceX(2000), 128);
     }
     t.window = kTenThousand;
-    t.viewport = gks::Limits{0.5f, 0.5f, 0, 0.75f};
+    t.viewport = gks::Limits { 0.5f, 0.5f, 0, 0.75f };
     t.ComputeTransformation();
     EXPECT_EQ(t.coefficients().kx, before.kx);
     EXPECT_TRUE(std::isfinite(t.deviceToWorldX(100)));
@@ -151,14 +145,14 @@ TEST(Mapping, HugeAndNaNCoordinatesAreClampedNotOverflowed)
 // The API side: recording a window changes the mapping at once, for every
 // segment; ekactivateworkstation moves the window origin until the next
 // computation; ekworldtodevice counts y from the bottom.
-class MappingApiTest : public KernelTest {};
+class MappingApiTest : public KernelTest { };
 
 TEST_F(MappingApiTest, WindowAndViewportRecomputeAtOnce)
 {
     view.paint(); // fits the drawing area: 641 x 481
     useTenThousandWindow();
     const short n = 2;
-    const float xs[2] = {2000, 10000}, ys[2] = {1000, 7500};
+    const float xs[2] = { 2000, 10000 }, ys[2] = { 1000, 7500 };
     short ixs[2] = {}, iys[2] = {};
     ekworldtodevice(&n, xs, ys, ixs, iys);
     EXPECT_EQ(ixs[0], 128);
@@ -183,9 +177,9 @@ TEST_F(MappingApiTest, ActivatingTheWorkstationMovesTheWindowOriginToZero)
 
 TEST_F(MappingApiTest, WorldToDeviceWithNoPointsWritesNothing)
 {
-    short ixs[1] = {-7}, iys[1] = {-7};
-    const float xs[1] = {1}, ys[1] = {1};
-    for (short n : {short(0), short(-3)}) {
+    short ixs[1] = { -7 }, iys[1] = { -7 };
+    const float xs[1] = { 1 }, ys[1] = { 1 };
+    for (short n : { short(0), short(-3) }) {
         ekworldtodevice(&n, xs, ys, ixs, iys);
         EXPECT_EQ(ixs[0], -7);
         EXPECT_EQ(iys[0], -7);

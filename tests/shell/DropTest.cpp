@@ -1,10 +1,10 @@
 // A document dropped on the window opens as File Open would open it: loaded
 // through EKSERIAL, named in the caption and the recent files.
 #include "ChildRun.h"
+#include "binding/UserCalls.h"
 #include "shell/EkAPIApp.h"
 #include "shell/EkAPIView.h"
 #include "shell/MainFrm.h"
-#include "binding/UserCalls.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -24,7 +24,9 @@ void noteSerial(int* storing)
     g_serialCalls.push_back(*storing);
 }
 
-void nothing() { }
+void nothing()
+{
+}
 
 // What a drag from a file manager delivers: it enters the view, the window
 // takes it, and the drop follows.

@@ -1,9 +1,9 @@
 // ekfilename and ekcolourdlg, answered by a script inside this process.
 #include "ChildRun.h"
-#include "platform/ui/FileDialog.h"
+#include "api/ekapi.h"
 #include "platform/automation/AnswerQueue.h"
 #include "platform/automation/RunMode.h"
-#include "api/ekapi.h"
+#include "platform/ui/FileDialog.h"
 #include "shell/FileNameRequest.h"
 #include "shell/Services.h"
 
@@ -218,12 +218,8 @@ TEST(FileDialogFolder, OpensInTheInitialFolderOnlyWhenItIsAFolderHere)
     const struct {
         std::string initial, expected;
     } cases[] = {
-        { dir.path(), dir.path() },
-        { "c:\\MsDev\\lib\\", working },
-        { "c:\\", working },
-        { "", working },
-        { dir.path("plain.txt"), working },
-        { dir.path("missing"), working },
+        { dir.path(), dir.path() },         { "c:\\MsDev\\lib\\", working },  { "c:\\", working }, { "", working },
+        { dir.path("plain.txt"), working }, { dir.path("missing"), working },
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::dialogStartFolder(QString::fromStdString(c.initial)).toStdString(), c.expected)

@@ -14,7 +14,8 @@ TEST(FortranBinding, MenusPicksMessageBoxesAndDocumentsWork)
     const std::string doc = dir.path("count.eka");
     const ScriptedRun r = runScript(FORTRAN_PROGRAM, "",
                                     "menu \"Doc/Count\"\nmenu 1 1\nanswer button OK\nmenu 1 2\n"
-                                    "file saveas \"" + doc + "\"\n",
+                                    "file saveas \""
+                                        + doc + "\"\n",
                                     dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     EXPECT_TRUE(r.has("title \"Binding test\""));
@@ -47,7 +48,8 @@ TEST(FortranBinding, Fortran77ProgramThatDeclaresNothingWorksThroughTheIncludeFi
 TEST(FortranBinding, ModuleReadsATextWithoutNulNoFurtherThanItsEnd)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(MODULE_CHECKS_PROGRAM, "", "answer button OK\nanswer button OK\nmenu \"Check/Unended\"\n", dir);
+    const ScriptedRun r =
+        runScript(MODULE_CHECKS_PROGRAM, "", "answer button OK\nanswer button OK\nmenu \"Check/Unended\"\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     EXPECT_TRUE(r.has("title \"Hello\"")) << r.text();
     EXPECT_TRUE(r.has("messagebox 2 2 1 \"Goodbye\" -> 5")) << r.text();

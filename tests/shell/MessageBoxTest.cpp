@@ -1,11 +1,11 @@
 // ekmessagebox: the user program's codes, the box they choose and the
 // buttons a scripted person presses.
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessageBoxCodes.h"
-#include "platform/automation/ScriptDriver.h"
+#include "api/ekapi.h"
 #include "platform/automation/AnswerQueue.h"
 #include "platform/automation/RunMode.h"
-#include "api/ekapi.h"
+#include "platform/automation/ScriptDriver.h"
+#include "platform/ui/MessageBoxCodes.h"
 #include "shell/Services.h"
 
 #include <QAbstractButton>
@@ -105,10 +105,7 @@ protected:
         AnswerQueue::instance().add(answer);
     }
     static void queueCancel() { AnswerQueue::instance().add(ScriptAnswer {}); }
-    static int show(int type, int icon, int def)
-    {
-        return ekmessagebox("Question?", &type, &icon, &def);
-    }
+    static int show(int type, int icon, int def) { return ekmessagebox("Question?", &type, &icon, &def); }
 };
 
 TEST_F(ScriptedBox, PressedButtonComesBackAsItsCode)
@@ -176,7 +173,7 @@ TEST_F(ScriptedBox, BoxWithoutCancelOrOkEndsTheRunWhenCancelledOrUnanswered)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         int type;
-        bool cancel; // answer cancel, else no answer at all
+        bool cancel;   // answer cancel, else no answer at all
         bool scripted; // else unattended
         int status;
         const char* why;
@@ -235,7 +232,8 @@ TEST(MessageBoxForAPerson, EscapeAndTheCloseBoxEndOnlyABoxWithCancelOrOk)
             stayedOpen = box->isVisible();
             // Whatever happened, the box must end so that the test goes on.
             if (stayedOpen)
-                (c.clickedAfter != QMessageBox::NoButton ? box->button(c.clickedAfter) : box->buttons().front())->click();
+                (c.clickedAfter != QMessageBox::NoButton ? box->button(c.clickedAfter) : box->buttons().front())
+                    ->click();
         });
         const int result = platform::messageBox(nullptr, QStringLiteral("EkAPI"), QStringLiteral("Question?"), c.codes);
         EXPECT_EQ(stayedOpen, c.clickedAfter != QMessageBox::NoButton) << c.codes.type;

@@ -39,7 +39,8 @@ TEST(Persistence, SaveWritesExactlyTheTransferredBytesAndLoadReadsThemBack)
 TEST(Persistence, NameWithoutExtensionGetsOneAndSaveReusesThePath)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "file saveas \"" + dir.path("plain") + "\"\nfile save\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "serial", "file saveas \"" + dir.path("plain") + "\"\nfile save\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_EQ(readFile(dir.path("plain.eka")), kSerialBytes);
     EXPECT_EQ(std::count(r.transcript.begin(), r.transcript.end(), "call EKSERIAL 1"), 2);
@@ -49,8 +50,8 @@ TEST(Persistence, NothingTransferredMeansAnEmptyFile)
 {
     TempDir dir;
     const std::string doc = dir.path("empty.eka");
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-empty",
-                                    "file saveas \"" + doc + "\"\nfile open \"" + doc + "\"\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "serial-empty", "file saveas \"" + doc + "\"\nfile open \"" + doc + "\"\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     ASSERT_TRUE(std::filesystem::exists(doc));
     EXPECT_EQ(std::filesystem::file_size(doc), 0u);
@@ -62,7 +63,8 @@ TEST(Persistence, ShortFileCompletesTheLoadThenWarnsNamingTheFile)
     TempDir dir;
     const std::string doc = dir.path("short.eka");
     writeFile(doc, std::string("\x07\x00\x00\x00\x00", 5));
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "answer button OK\nanswer button OK\nfile open \"" + doc + "\"\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "serial", "answer button OK\nanswer button OK\nfile open \"" + doc + "\"\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     const int loaded = r.indexOf("messagebox 2 2 1 \"loaded 7 0 0 0 0 ---\" -> 5");
     ASSERT_GE(loaded, 0) << r.text();
@@ -80,9 +82,9 @@ TEST(Persistence, FailedSaveLeavesTheOldFileUntouched)
     const std::string program = programForNobody(TEST_PROGRAM, dir);
     chmod(doc.c_str(), 0444);
     chmod(folder.c_str(), 0555);
-    const ScriptedRun r = runScript(program, "serial",
-                                    "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
-                                    { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    const ScriptedRun r =
+        runScript(program, "serial", "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
+                  { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
     EXPECT_EQ(readFile(doc), "OLD CONTENT");
@@ -101,8 +103,8 @@ TEST(Persistence, OpenThatFailsIsAScriptError)
     const std::string doc = dir.path("secret.eka");
     writeFile(doc, "SECRET");
     chmod(doc.c_str(), 0000);
-    const ScriptedRun r = runScript(program, "serial", "answer button OK\nfile open \"" + doc + "\"\nfile new\n", dir, {},
-                                    { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    const ScriptedRun r = runScript(program, "serial", "answer button OK\nfile open \"" + doc + "\"\nfile new\n", dir,
+                                    {}, { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
     EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
     EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + doc)) << r.text();
     EXPECT_TRUE(r.has("error 2 \"cannot open the document " + doc + "\"")) << r.text();
@@ -123,8 +125,8 @@ TEST(Persistence, OverwriteQuestionHasItsMessageBoxLine)
         TempDir dir;
         const std::string doc = dir.path("old.eka");
         writeFile(doc, "OLD CONTENT");
-        const ScriptedRun r = runScript(TEST_PROGRAM, "serial",
-                                        std::string("answer button ") + c.answer + "\nfile saveas \"" + doc + "\"\n", dir);
+        const ScriptedRun r = runScript(
+            TEST_PROGRAM, "serial", std::string("answer button ") + c.answer + "\nfile saveas \"" + doc + "\"\n", dir);
         EXPECT_EQ(r.child.exitStatus, 0) << r.text();
         EXPECT_TRUE(r.has("messagebox 5 1 2 \"" + doc + " already exists.\u240ADo you want to replace it?\" -> "
                           + std::to_string(c.code)))
@@ -140,9 +142,9 @@ TEST(Persistence, SaveBeyondTheFileSizeLimitFailsWithoutEndingTheProgram)
     TempDir dir;
     const std::string doc = dir.path("big.eka");
     writeFile(doc, "OLD CONTENT");
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial-large",
-                                    "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n", dir, {},
-                                    { { "EKAPI_TEST_FILE_SIZE_LIMIT", "4096" } });
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "serial-large", "answer button Yes\nanswer button OK\nfile saveas \"" + doc + "\"\n",
+                  dir, {}, { { "EKAPI_TEST_FILE_SIZE_LIMIT", "4096" } });
     EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
     EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot save the document " + doc)) << r.text();
     EXPECT_TRUE(r.has("error 3 \"cannot save the document to " + doc + "\"")) << r.text();
@@ -165,7 +167,8 @@ TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
         const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "", dir, { doc });
         EXPECT_FALSE(r.child.timedOut);
         EXPECT_NE(r.child.exitStatus, 0);
-        EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + doc + notRegular)) << r.text();
+        EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + doc + notRegular))
+            << r.text();
     }
 
     const std::string recent = dir.path("recent.eka");
@@ -177,7 +180,8 @@ TEST(Persistence, OnlyRegularFilesOpenAsDocuments)
     const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "menu 0 7\n", dir);
     EXPECT_FALSE(r.child.timedOut);
     EXPECT_EQ(r.child.exitStatus, 0) << r.text();
-    EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + recent + notRegular)) << r.text();
+    EXPECT_TRUE(hasLineStartingWith(r, "dialog \"EkAPI\" \"Cannot open the document " + recent + notRegular))
+        << r.text();
     EXPECT_FALSE(r.has("call EKSERIAL 0"));
 }
 

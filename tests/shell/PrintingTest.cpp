@@ -32,8 +32,8 @@ TEST(Printing, ReadOnlyPdfIsReportedAndLeftAsItWas)
     writeFile(pdf, kOldPdf);
     chmod(pdf.c_str(), 0444);
 
-    const ScriptedRun scripted = runScript(program, "", "file print \"" + pdf + "\"\n", dir, {},
-                                           { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+    const ScriptedRun scripted =
+        runScript(program, "", "file print \"" + pdf + "\"\n", dir, {}, { { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
     EXPECT_EQ(scripted.child.exitStatus, 2) << scripted.text() << scripted.child.err;
     bool reported = false;
     for (const std::string& line : scripted.transcript)
@@ -45,8 +45,10 @@ TEST(Printing, ReadOnlyPdfIsReportedAndLeftAsItWas)
     writeFile(doc, "");
     chmod(doc.c_str(), 0644);
     const ChildResult printed = runChild(program, { "-p", doc },
-                                         { { "EKAPI_TEST_SCENARIO", "serial-empty" }, { "HOME", dir.path() },
-                                           { "XDG_CONFIG_HOME", dir.path() }, { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
+                                         { { "EKAPI_TEST_SCENARIO", "serial-empty" },
+                                           { "HOME", dir.path() },
+                                           { "XDG_CONFIG_HOME", dir.path() },
+                                           { "EKAPI_TEST_RUN_AS_NOBODY", "1" } });
     EXPECT_FALSE(printed.timedOut);
     EXPECT_NE(printed.exitStatus, 0);
     EXPECT_NE(printed.err.find("EkAPI: cannot print to " + pdf + ":"), std::string::npos) << printed.err;
@@ -65,8 +67,8 @@ TEST(Printing, FullDiskIsReportedAndTheOldPdfSurvives)
     // Room for a page of the disk, where the text's PDF needs about three.
     disk.fillLeaving(4096);
 
-    const ScriptedRun r
-        = runScript(TEST_PROGRAM, "draw", pickLine(draw::kPulldown, draw::kText) + "file print \"" + pdf + "\"\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "draw", pickLine(draw::kPulldown, draw::kText) + "file print \"" + pdf + "\"\n", dir);
     EXPECT_EQ(r.child.exitStatus, 2) << r.text() << r.child.err;
     bool reported = false;
     for (const std::string& line : r.transcript)
@@ -81,8 +83,8 @@ TEST(Printing, CompletePdfReplacesTheOldOne)
     TempDir dir;
     const std::string pdf = dir.path("out.pdf");
     writeFile(pdf, kOldPdf);
-    const ScriptedRun r
-        = runScript(TEST_PROGRAM, "draw", pickLine(draw::kPulldown, draw::kText) + "file print \"" + pdf + "\"\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "draw", pickLine(draw::kPulldown, draw::kText) + "file print \"" + pdf + "\"\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     const std::string bytes = readFile(pdf);
     EXPECT_TRUE(startsWith(bytes, "%PDF-"));
@@ -111,7 +113,8 @@ TEST(Printing, CommandLineProblemsGoToStandardErrorWithoutWaiting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
-        const ChildResult r = runChild(TEST_PROGRAM, c.args, { { "HOME", dir.path() }, { "XDG_CONFIG_HOME", dir.path() } });
+        const ChildResult r =
+            runChild(TEST_PROGRAM, c.args, { { "HOME", dir.path() }, { "XDG_CONFIG_HOME", dir.path() } });
         EXPECT_FALSE(r.timedOut);
         EXPECT_NE(r.exitStatus, 0);
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;

@@ -47,11 +47,11 @@ std::string dumpedPopupItem(int item, int command, const TestMenuItem& dumped)
 TEST(StartUp, NewDocumentThenFirstPaintThenExit)
 {
     TempDir dir;
-    const ScriptedRun r = run("", "resize 300 200\nwait 20\nresize 500 400\nsnapshot \"" + dir.path("a.png") + "\"\n", dir);
+    const ScriptedRun r =
+        run("", "resize 300 200\nwait 20\nresize 500 400\nsnapshot \"" + dir.path("a.png") + "\"\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
-    const std::vector<std::string> expected = {
-        "call EKNEWDOC", "title \"Untitled - EkAPI\"", "call EKINISTP", "call EKEXIT"
-    };
+    const std::vector<std::string> expected = { "call EKNEWDOC", "title \"Untitled - EkAPI\"", "call EKINISTP",
+                                                "call EKEXIT" };
     EXPECT_EQ(r.transcript, expected) << "resizing and repainting must not call EKINISTP again";
 }
 
@@ -64,7 +64,9 @@ TEST(StartUp, OffscreenRunWithoutScriptEndsAfterStartUp)
                                    { { "EKAPI_TEST_SCENARIO", "menus" }, { "HOME", dir.path() } });
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_EQ(r.err, "EkAPI: nobody can use the window on the \"offscreen\" platform, and no script drives the run: it ends\n");
+    EXPECT_EQ(
+        r.err,
+        "EkAPI: nobody can use the window on the \"offscreen\" platform, and no script drives the run: it ends\n");
     EXPECT_EQ(readFile(dir.path("t.txt")), "call EKNEWDOC\ntitle \"Untitled - EkAPI\"\ncall EKINISTP\ncall EKEXIT\n");
 }
 
@@ -114,8 +116,9 @@ TEST(Menus, DumpShowsIdsValuesAndSeparators)
     const int start = r.indexOf(expected.front());
     ASSERT_GE(start, 0) << r.text();
     ASSERT_LE(start + expected.size(), r.transcript.size());
-    EXPECT_EQ(std::vector<std::string>(r.transcript.begin() + start, r.transcript.begin() + start + int(expected.size())),
-              expected);
+    EXPECT_EQ(
+        std::vector<std::string>(r.transcript.begin() + start, r.transcript.begin() + start + int(expected.size())),
+        expected);
 }
 
 TEST(Menus, PicksByNumberAndByLabelCallMenuWithStoredValue)
@@ -309,10 +312,11 @@ TEST(Script, SnapshotShowsTheStateAtItsOwnLine)
 {
     TempDir dir;
     const std::string before = dir.path("before.png"), after = dir.path("after.png");
-    const ScriptedRun r = run("draw",
-                              "resize 400 300\n" + pickLine(draw::kPulldown, draw::kLines) + "snapshot \"" + before
-                                  + "\"\n" + pickLine(draw::kPulldown, draw::kRecolour) + "snapshot \"" + after + "\"\n",
-                              dir);
+    const ScriptedRun r =
+        run("draw",
+            "resize 400 300\n" + pickLine(draw::kPulldown, draw::kLines) + "snapshot \"" + before + "\"\n"
+                + pickLine(draw::kPulldown, draw::kRecolour) + "snapshot \"" + after + "\"\n",
+            dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text() << r.child.err;
     const QImage a(QString::fromStdString(before)), b(QString::fromStdString(after));
     ASSERT_EQ(a.size(), QSize(400, 300));
@@ -397,7 +401,9 @@ TEST(Script, TranscriptThatIsTheScriptItselfIsRefused)
         const ChildResult r = runChild(TEST_PROGRAM, { "--script", script, "--transcript", transcript },
                                        { { "EKAPI_TEST_SCENARIO", "menus" }, { "HOME", dir.path() } });
         EXPECT_EQ(r.exitStatus, 2) << transcript;
-        EXPECT_EQ(r.err, "EkAPI: the transcript " + transcript + " is the script itself: writing it would destroy the script\n");
+        EXPECT_EQ(r.err,
+                  "EkAPI: the transcript " + transcript
+                      + " is the script itself: writing it would destroy the script\n");
         EXPECT_EQ(readFile(script), text) << transcript;
     }
 }
@@ -417,8 +423,8 @@ TEST(Script, TranscriptThatCannotBeWrittenIsReportedAndFailsTheRun)
 TEST(Script, HeadlessRunKeepsStandardErrorClean)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "menus", "resize 300 200\ndump menus\n", dir, {},
-                                    { { "XDG_RUNTIME_DIR", "" } });
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "menus", "resize 300 200\ndump menus\n", dir, {}, { { "XDG_RUNTIME_DIR", "" } });
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     EXPECT_EQ(r.child.err, "");
 }

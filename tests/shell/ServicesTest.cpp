@@ -12,8 +12,8 @@ namespace {
 TEST(Services, UserTitleStaysAcrossNewDocuments)
 {
     TempDir dir;
-    const ScriptedRun r
-        = runScript(TEST_PROGRAM, "services", pickLine(services::kPulldown, services::kTitle) + "file new\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "services", pickLine(services::kPulldown, services::kTitle) + "file new\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     const int custom = r.indexOf("title \"" + std::string(services::kCustomTitle) + "\"");
     ASSERT_GE(custom, 0) << r.text();
@@ -62,11 +62,12 @@ TEST(Services, TranscriptTextsStayOnTheirLine)
 TEST(Services, MissingHelpFileIsReportedNotFatal)
 {
     TempDir dir;
-    const ScriptedRun r = runScript(TEST_PROGRAM, "services",
-                                    "answer button OK\n" + pickLine(services::kPulldown, services::kHelp), dir, {},
-                                    { { "EKAPI_TEST_HELP", dir.path("NOHELP.HLP") } });
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "services", "answer button OK\n" + pickLine(services::kPulldown, services::kHelp), dir,
+                  {}, { { "EKAPI_TEST_HELP", dir.path("NOHELP.HLP") } });
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
-    EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the help file " + dir.path("NOHELP.HLP") + ".\" -> OK")) << r.text();
+    EXPECT_TRUE(r.has("dialog \"EkAPI\" \"Cannot open the help file " + dir.path("NOHELP.HLP") + ".\" -> OK"))
+        << r.text();
 }
 
 TEST(Services, PrintOnTheCommandLineLoadsPrintsAndExitsWithoutShowingTheWindow)
@@ -88,7 +89,8 @@ TEST(Services, SavedDocumentEntersTheRecentFileList)
     const std::string doc = dir.path("recent.eka");
     // File menu items, separators not counted: New, Open, Save, Save As,
     // Print, Print Setup, then the recent files.
-    const ScriptedRun r = runScript(TEST_PROGRAM, "serial", "file saveas \"" + doc + "\"\nanswer button OK\nmenu 0 7\n", dir);
+    const ScriptedRun r =
+        runScript(TEST_PROGRAM, "serial", "file saveas \"" + doc + "\"\nanswer button OK\nmenu 0 7\n", dir);
     ASSERT_EQ(r.child.exitStatus, 0) << r.text();
     const int saved = r.indexOf("call EKSERIAL 1");
     const int loaded = r.indexOf("call EKSERIAL 0");

@@ -47,7 +47,7 @@ constexpr TestMenuItem kAbout { "About", 402 };
 constexpr TestMenuItem kHelp { "Help", 403 }; // the help file EKAPI_TEST_HELP names
 constexpr TestMenuItem kBusy { "Busy", 404 };
 constexpr TestMenuItem kIdle { "Idle", 405 };
-constexpr TestMenuItem kAsk { "Ask", 406 }; // a Yes/No box; the answer goes into the title
+constexpr TestMenuItem kAsk { "Ask", 406 };            // a Yes/No box; the answer goes into the title
 constexpr TestMenuItem kTwoLines { "Two lines", 407 }; // a box saying kTwoLinesText
 constexpr const char* kCustomTitle = "Custom title";
 constexpr const char* kTwoLinesText = "first\nsecond\r\"third\"";
@@ -56,9 +56,9 @@ constexpr const char* kTwoLinesText = "first\nsecond\r\"third\"";
 // Scenario "draw": graphics in "Draw".
 namespace draw {
 constexpr const char* kPulldown = "Draw";
-constexpr TestMenuItem kLines { "Lines", 501 }; // a black horizontal and a vertical line
+constexpr TestMenuItem kLines { "Lines", 501 };       // a black horizontal and a vertical line
 constexpr TestMenuItem kRecolour { "Recolour", 502 }; // the horizontal line turns red by its handle
-constexpr TestMenuItem kText { "Text", 503 }; // a line of text
+constexpr TestMenuItem kText { "Text", 503 };         // a line of text
 } // namespace draw
 
 // Scenario "encodings": "Texts" holds an item for each encoding row

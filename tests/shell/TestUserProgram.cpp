@@ -253,8 +253,12 @@ void serial(int* storing)
     }
 }
 
-void newDoc() { }
-void exitProgram() { }
+void newDoc()
+{
+}
+void exitProgram()
+{
+}
 
 } // namespace
 

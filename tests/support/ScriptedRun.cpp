@@ -49,7 +49,8 @@ std::string programForNobody(const std::string& program, const TempDir& dir)
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     const std::string copy = dir.path("program");
     std::filesystem::copy_file(program, copy);
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+    std::filesystem::permissions(copy,
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::group_read
                                      | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
                                      | std::filesystem::perms::others_exec);
     return copy;
@@ -61,8 +62,9 @@ ScriptedRun runWithTranscript(const std::string& program, const std::vector<std:
     const std::string transcriptPath = dir.path("transcript.txt");
     // Writable for a child that runs as another user.
     writeFile(transcriptPath, "");
-    std::filesystem::permissions(transcriptPath, std::filesystem::perms::all & ~std::filesystem::perms::owner_exec
-                                 & ~std::filesystem::perms::group_exec & ~std::filesystem::perms::others_exec);
+    std::filesystem::permissions(transcriptPath,
+                                 std::filesystem::perms::all & ~std::filesystem::perms::owner_exec
+                                     & ~std::filesystem::perms::group_exec & ~std::filesystem::perms::others_exec);
     std::vector<std::string> arguments = { "--transcript", transcriptPath };
     arguments.insert(arguments.end(), args.begin(), args.end());
     std::map<std::string, std::string> env = environment;

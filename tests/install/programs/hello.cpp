@@ -10,9 +10,19 @@ void ekinistp_()
     const int value = 1;
     ekaddmenuitem(&pulldown, "&Greet", &value);
 }
-void eknewdoc_() { }
-void ekmenu_(int*, int*, int*) { }
-void ekcursor_(int*, int*, float*, float*, float*, int*) { }
-void ekserial_(int*) { }
-void ekexit_() { }
+void eknewdoc_()
+{
+}
+void ekmenu_(int*, int*, int*)
+{
+}
+void ekcursor_(int*, int*, float*, float*, float*, int*)
+{
+}
+void ekserial_(int*)
+{
+}
+void ekexit_()
+{
+}
 }

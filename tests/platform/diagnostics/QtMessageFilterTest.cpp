@@ -2,8 +2,8 @@
 // screen are dropped, every other message still reaches the handler
 // installed before the filter. EkAPI's reports reach standard error in their
 // own words.
-#include "platform/diagnostics/Logging.h"
 #include "platform/diagnostics/QtMessageFilter.h"
+#include "platform/diagnostics/Logging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A hatch on a page is drawn as bands; drawn with pixels of one unit, the
 // bands of each style cover exactly the pixels of the screen's pattern, so a
 // page at any scale has the screen's lines where the screen has them.
-#include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/HatchFill.h"
+#include "platform/gdi/GdiObjects.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,7 +25,7 @@ QImage blank()
     return image;
 }
 
-class HatchBands : public ::testing::TestWithParam<int> {};
+class HatchBands : public ::testing::TestWithParam<int> { };
 
 TEST_P(HatchBands, AtOnePixelTheyCoverThePixelsOfTheScreensPattern)
 {
@@ -51,7 +51,6 @@ TEST_P(HatchBands, AtOnePixelTheyCoverThePixelsOfTheScreensPattern)
 
 INSTANTIATE_TEST_SUITE_P(EachStyle, HatchBands,
                          ::testing::Values(HatchStyle::Horizontal, HatchStyle::Vertical, HatchStyle::ForwardDiagonal,
-                                           HatchStyle::BackwardDiagonal, HatchStyle::Cross,
-                                           HatchStyle::DiagonalCross));
+                                           HatchStyle::BackwardDiagonal, HatchStyle::Cross, HatchStyle::DiagonalCross));
 
 } // namespace

@@ -28,7 +28,7 @@ std::set<std::pair<int, int>> linePixels(const std::vector<DevicePoint>& points,
 {
     std::set<std::pair<int, int>> pixels;
     for (std::size_t i = 1; i < points.size(); ++i)
-        forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) { pixels.insert({x, y}); });
+        forEachLinePixel(points[i - 1], points[i], area, [&](int x, int y) { pixels.insert({ x, y }); });
     return pixels;
 }
 
@@ -40,14 +40,14 @@ TEST(PixelInversion, FlipsEachPixelOfEveryFigureOnce)
         std::vector<DevicePoint> points;
         QRect area;
     } cases[] = {
-        {"closed box", {{10, 10}, {10, 50}, {80, 50}, {80, 10}, {10, 10}}, view},
-        {"crossing polyline", {{5, 5}, {90, 60}, {5, 60}, {90, 5}}, view},
-        {"one line", {{0, 0}, {99, 69}}, view},
-        {"doubling back", {{40, 0}, {40, 69}, {40, 0}, {40, 69}, {40, 0}}, view},
-        {"clipped", {{5, 5}, {90, 60}, {5, 60}, {90, 5}}, QRect(20, 15, 40, 30)},
-        {"reaching far beyond", {{INT_MIN, 35}, {INT_MAX, 36}, {50, INT_MIN}, {50, INT_MAX}}, view},
+        { "closed box", { { 10, 10 }, { 10, 50 }, { 80, 50 }, { 80, 10 }, { 10, 10 } }, view },
+        { "crossing polyline", { { 5, 5 }, { 90, 60 }, { 5, 60 }, { 90, 5 } }, view },
+        { "one line", { { 0, 0 }, { 99, 69 } }, view },
+        { "doubling back", { { 40, 0 }, { 40, 69 }, { 40, 0 }, { 40, 69 }, { 40, 0 } }, view },
+        { "clipped", { { 5, 5 }, { 90, 60 }, { 5, 60 }, { 90, 5 } }, QRect(20, 15, 40, 30) },
+        { "reaching far beyond", { { INT_MIN, 35 }, { INT_MAX, 36 }, { 50, INT_MIN }, { 50, INT_MAX } }, view },
     };
-    for (const int ratio : {1, 2}) {
+    for (const int ratio : { 1, 2 }) {
         QImage image(kWidth * ratio, kHeight * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         PixelInversion inversion(image, ratio);
@@ -63,7 +63,7 @@ TEST(PixelInversion, FlipsEachPixelOfEveryFigureOnce)
             inversion.invertPolyline(c.points, RasterOp::Invert, c.area);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
-                    const bool flipped = expected.count({x / ratio, y / ratio}) != 0;
+                    const bool flipped = expected.count({ x / ratio, y / ratio }) != 0;
                     const QRgb want = flipped ? original.pixel(x, y) ^ 0x00FFFFFFu : original.pixel(x, y);
                     ASSERT_EQ(image.pixel(x, y), want) << c.figure << " at ratio " << ratio << ", " << x << "," << y;
                 }

@@ -43,7 +43,7 @@ void line(DeviceContext& dc, int x0, int y0, int x1, int y1)
 void backdrop(DeviceContext& dc)
 {
     dc.selectBrush(DeviceContext::createSolidBrush(kBlue));
-    dc.fillRect(DeviceRect{4, 4, 30, 20});
+    dc.fillRect(DeviceRect { 4, 4, 30, 20 });
 }
 
 void invertBand(DeviceContext& dc, std::initializer_list<DevicePoint> points)
@@ -71,7 +71,7 @@ QImage drawnAt(int ratio, const Drawing& drawing)
     return image;
 }
 
-class PixelRatio : public ::testing::TestWithParam<Drawing> {};
+class PixelRatio : public ::testing::TestWithParam<Drawing> { };
 
 TEST_P(PixelRatio, EachPixelIsABlockOfTwoByTwo)
 {
@@ -91,84 +91,85 @@ TEST_P(PixelRatio, EachPixelIsABlockOfTwoByTwo)
     EXPECT_EQ(reader.height(), kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            ASSERT_EQ(reader.getPixel(x, y), rgbColour(qRed(single.pixel(x, y)), qGreen(single.pixel(x, y)),
-                                                        qBlue(single.pixel(x, y))))
+            ASSERT_EQ(reader.getPixel(x, y),
+                      rgbColour(qRed(single.pixel(x, y)), qGreen(single.pixel(x, y)), qBlue(single.pixel(x, y))))
                 << "pixel " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, PixelRatio,
-    ::testing::Values(
-        Drawing{"SetPixels",
-                [](DeviceContext& dc) {
-                    for (int i = 0; i < 8; ++i)
-                        dc.setPixel(5 * i, 3 * i, i % 2 ? kRed : kBlue);
-                    dc.setPixel(kWidth - 1, kHeight - 1, kRed);
-                }},
-        Drawing{"SolidFill", [](DeviceContext& dc) { backdrop(dc); }},
-        Drawing{"ThinLinesAlongTheAxes",
-                [](DeviceContext& dc) {
-                    usePen(dc, PenStyle::Solid, 1, kRed);
-                    line(dc, 2, 5, 40, 5);
-                    line(dc, 7, 2, 7, 28);
-                    line(dc, 40, 28, 12, 28);
-                }},
-        Drawing{"WideLinesAlongTheAxes", // their round ends beyond the image
-                [](DeviceContext& dc) {
-                    usePen(dc, PenStyle::Solid, 3, kRed);
-                    line(dc, -9, 6, 60, 6);
-                    line(dc, 30, -9, 30, 40);
-                }},
-        Drawing{"EdgedPolygon",
-                [](DeviceContext& dc) {
-                    usePen(dc, PenStyle::Solid, 1, kRed);
-                    dc.selectBrush(DeviceContext::createSolidBrush(kGreen));
-                    const DevicePoint box[] = {{3, 3}, {20, 3}, {20, 17}, {3, 17}};
-                    dc.polygon(box);
-                }},
-        Drawing{"HatchesOverTheirBackground",
-                [](DeviceContext& dc) {
-                    dc.setBackgroundColour(kGreen);
-                    for (int hatch = HatchStyle::Horizontal; hatch <= HatchStyle::DiagonalCross; ++hatch) {
-                        dc.setBackgroundMode(hatch % 2 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
-                        dc.selectBrush(DeviceContext::createHatchBrush(hatch, kRed));
-                        dc.fillRect(DeviceRect{8 * hatch, 2 * hatch, 8 * hatch + 11, 2 * hatch + 13});
-                    }
-                }},
-        Drawing{"ClippedLine",
-                [](DeviceContext& dc) {
-                    dc.setClipRect(DeviceRect{10, 0, 30, 20});
-                    usePen(dc, PenStyle::Solid, 1, kRed);
-                    line(dc, 0, 12, 47, 12);
-                    dc.setPixel(5, 5, kRed); // outside the clip: refused
-                }},
-        Drawing{"BoxBand",
-                [](DeviceContext& dc) {
-                    backdrop(dc);
-                    invertBand(dc, {{2, 2}, {2, 25}, {40, 25}, {40, 2}, {2, 2}});
-                }},
-        Drawing{"SlantedBand",
-                [](DeviceContext& dc) {
-                    backdrop(dc);
-                    invertBand(dc, {{1, 1}, {45, 13}, {9, 30}, {33, 2}});
-                }},
-        Drawing{"DigitisedBand",
-                [](DeviceContext& dc) {
-                    backdrop(dc);
-                    dc.setRasterOp(RasterOp::Contrast);
-                    dc.selectPen(DeviceContext::stockWhitePen());
-                    PixelMask covered(dc.width(), dc.height());
-                    dc.invertUncovered({3, 28}, {20, 4}, covered);
-                    dc.invertUncovered({20, 4}, {44, 27}, covered);
-                    dc.invertUncovered({44, 27}, {3, 20}, covered);
-                }},
-        Drawing{"WideLineInvertMode",
-                [](DeviceContext& dc) {
-                    backdrop(dc);
-                    dc.setRasterOp(RasterOp::Invert);
-                    usePen(dc, PenStyle::Solid, 3, kRed);
-                    line(dc, -9, 12, 60, 12);
-                }}),
+    ::testing::Values(Drawing { "SetPixels",
+                                [](DeviceContext& dc) {
+                                    for (int i = 0; i < 8; ++i)
+                                        dc.setPixel(5 * i, 3 * i, i % 2 ? kRed : kBlue);
+                                    dc.setPixel(kWidth - 1, kHeight - 1, kRed);
+                                } },
+                      Drawing { "SolidFill", [](DeviceContext& dc) { backdrop(dc); } },
+                      Drawing { "ThinLinesAlongTheAxes",
+                                [](DeviceContext& dc) {
+                                    usePen(dc, PenStyle::Solid, 1, kRed);
+                                    line(dc, 2, 5, 40, 5);
+                                    line(dc, 7, 2, 7, 28);
+                                    line(dc, 40, 28, 12, 28);
+                                } },
+                      Drawing { "WideLinesAlongTheAxes", // their round ends beyond the image
+                                [](DeviceContext& dc) {
+                                    usePen(dc, PenStyle::Solid, 3, kRed);
+                                    line(dc, -9, 6, 60, 6);
+                                    line(dc, 30, -9, 30, 40);
+                                } },
+                      Drawing { "EdgedPolygon",
+                                [](DeviceContext& dc) {
+                                    usePen(dc, PenStyle::Solid, 1, kRed);
+                                    dc.selectBrush(DeviceContext::createSolidBrush(kGreen));
+                                    const DevicePoint box[] = { { 3, 3 }, { 20, 3 }, { 20, 17 }, { 3, 17 } };
+                                    dc.polygon(box);
+                                } },
+                      Drawing {
+                          "HatchesOverTheirBackground",
+                          [](DeviceContext& dc) {
+                              dc.setBackgroundColour(kGreen);
+                              for (int hatch = HatchStyle::Horizontal; hatch <= HatchStyle::DiagonalCross; ++hatch) {
+                                  dc.setBackgroundMode(hatch % 2 ? BackgroundMode::Opaque
+                                                                 : BackgroundMode::Transparent);
+                                  dc.selectBrush(DeviceContext::createHatchBrush(hatch, kRed));
+                                  dc.fillRect(DeviceRect { 8 * hatch, 2 * hatch, 8 * hatch + 11, 2 * hatch + 13 });
+                              }
+                          } },
+                      Drawing { "ClippedLine",
+                                [](DeviceContext& dc) {
+                                    dc.setClipRect(DeviceRect { 10, 0, 30, 20 });
+                                    usePen(dc, PenStyle::Solid, 1, kRed);
+                                    line(dc, 0, 12, 47, 12);
+                                    dc.setPixel(5, 5, kRed); // outside the clip: refused
+                                } },
+                      Drawing { "BoxBand",
+                                [](DeviceContext& dc) {
+                                    backdrop(dc);
+                                    invertBand(dc, { { 2, 2 }, { 2, 25 }, { 40, 25 }, { 40, 2 }, { 2, 2 } });
+                                } },
+                      Drawing { "SlantedBand",
+                                [](DeviceContext& dc) {
+                                    backdrop(dc);
+                                    invertBand(dc, { { 1, 1 }, { 45, 13 }, { 9, 30 }, { 33, 2 } });
+                                } },
+                      Drawing { "DigitisedBand",
+                                [](DeviceContext& dc) {
+                                    backdrop(dc);
+                                    dc.setRasterOp(RasterOp::Contrast);
+                                    dc.selectPen(DeviceContext::stockWhitePen());
+                                    PixelMask covered(dc.width(), dc.height());
+                                    dc.invertUncovered({ 3, 28 }, { 20, 4 }, covered);
+                                    dc.invertUncovered({ 20, 4 }, { 44, 27 }, covered);
+                                    dc.invertUncovered({ 44, 27 }, { 3, 20 }, covered);
+                                } },
+                      Drawing { "WideLineInvertMode",
+                                [](DeviceContext& dc) {
+                                    backdrop(dc);
+                                    dc.setRasterOp(RasterOp::Invert);
+                                    usePen(dc, PenStyle::Solid, 3, kRed);
+                                    line(dc, -9, 12, 60, 12);
+                                } }),
     [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // Text is drawn at the device's resolution, so not block for block, but it
@@ -179,7 +180,7 @@ TEST(PixelRatioText, LandsWhereItDoesAtRatioOne)
 {
     const QRect textArea(0, 0, 120, 100); // figures go to the right of it
     QRect ink[3];
-    for (int ratio : {1, 2}) {
+    for (int ratio : { 1, 2 }) {
         QImage image(QSize(200, 100) * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
@@ -187,13 +188,13 @@ TEST(PixelRatioText, LandsWhereItDoesAtRatioOne)
             DeviceContext dc(image);
             usePen(dc, PenStyle::Solid, 1, kRed);
             dc.selectBrush(DeviceContext::createHatchBrush(HatchStyle::Cross, kBlue));
-            const DevicePoint box[] = {{130, 10}, {190, 10}, {190, 60}, {130, 60}};
+            const DevicePoint box[] = { { 130, 10 }, { 190, 10 }, { 190, 60 }, { 130, 60 } };
             dc.polygon(box);
             dc.setRasterOp(RasterOp::Invert);
             usePen(dc, PenStyle::Solid, 3, kRed);
             line(dc, 130, 80, 190, 80);
             dc.setRasterOp(RasterOp::CopyPen);
-            dc.selectFont(DeviceContext::createFont(LogicalFont{24, 0, 0, false, Charset::Default, "Arial"}));
+            dc.selectFont(DeviceContext::createFont(LogicalFont { 24, 0, 0, false, Charset::Default, "Arial" }));
             dc.setBackgroundMode(BackgroundMode::Transparent);
             dc.setTextAlign(TextAlign::Left | TextAlign::Baseline);
             dc.textOut(20, 60, "Scale");

@@ -51,18 +51,18 @@ TEST(SvgClip, FiguresAndTextAreCutToTheClip)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        platform::SvgPaintDevice svg(buffer, {kSize, QRectF(QPointF(0, 0), kSize), 96, QStringLiteral("clip")});
+        platform::SvgPaintDevice svg(buffer, { kSize, QRectF(QPointF(0, 0), kSize), 96, QStringLiteral("clip") });
         DeviceContext dc(svg);
         ASSERT_TRUE(dc.isActive());
-        dc.setClipRect(DeviceRect{kClip.left(), kClip.top(), kClip.right() + 1, kClip.bottom() + 1});
+        dc.setClipRect(DeviceRect { kClip.left(), kClip.top(), kClip.right() + 1, kClip.bottom() + 1 });
         dc.selectPen(DeviceContext::createPen(PenStyle::Solid, 5, rgbColour(255, 0, 0)));
         dc.moveTo(0, 50);
         dc.lineTo(200, 50);
         dc.selectPen(DeviceContext::createPen(PenStyle::Dash, 2, rgbColour(0, 0, 0)));
         dc.selectBrush(DeviceContext::createSolidBrush(rgbColour(0, 0, 255)));
-        const DevicePoint triangle[] = {{20, 10}, {180, 30}, {100, 99}};
+        const DevicePoint triangle[] = { { 20, 10 }, { 180, 30 }, { 100, 99 } };
         dc.polygon(triangle);
-        dc.selectFont(DeviceContext::createFont(LogicalFont{60, 0, 0, false, Charset::Default, "Arial"}));
+        dc.selectFont(DeviceContext::createFont(LogicalFont { 60, 0, 0, false, Charset::Default, "Arial" }));
         dc.setBackgroundMode(BackgroundMode::Transparent);
         dc.textOut(30, 10, "Cut");
         dc.removeClip();

@@ -35,7 +35,7 @@ std::vector<DevicePoint> scatteredPoints(int count)
     std::uniform_int_distribution<int> across(-20, 320), down(-20, 220);
     std::vector<DevicePoint> points;
     for (int i = 0; i < count; ++i) {
-        const DevicePoint p = i % 10 == 9 ? points[std::size_t(i / 2)] : DevicePoint{across(random), down(random)};
+        const DevicePoint p = i % 10 == 9 ? points[std::size_t(i / 2)] : DevicePoint { across(random), down(random) };
         points.push_back(p);
     }
     return points;
@@ -66,14 +66,30 @@ TEST(TextAtEachPoint, DrawsWhatATextAtEachPointDraws)
 {
     const int centredOnBaseline = TextAlign::Center | TextAlign::Baseline;
     const TextCase cases[] = {
-        {"marker glyph, more points than one run takes",
-         {19, 19, 0, false, Charset::Symbol, "Wingdings"}, centredOnBaseline, BackgroundMode::Transparent, "l", 2500},
-        {"several glyphs, right and top", {16, 0, 0, false, Charset::Default, "Arial"},
-         TextAlign::Right | TextAlign::Top, BackgroundMode::Transparent, "Ab1", 60},
-        {"Windows-1252 text", {16, 0, 0, false, Charset::Default, "Arial"}, centredOnBaseline,
-         BackgroundMode::Transparent, "\xE9", 60},
-        {"opaque cells over earlier texts", {16, 0, 0, false, Charset::Default, "Arial"},
-         TextAlign::Left | TextAlign::Top, BackgroundMode::Opaque, "W", 200},
+        { "marker glyph, more points than one run takes",
+          { 19, 19, 0, false, Charset::Symbol, "Wingdings" },
+          centredOnBaseline,
+          BackgroundMode::Transparent,
+          "l",
+          2500 },
+        { "several glyphs, right and top",
+          { 16, 0, 0, false, Charset::Default, "Arial" },
+          TextAlign::Right | TextAlign::Top,
+          BackgroundMode::Transparent,
+          "Ab1",
+          60 },
+        { "Windows-1252 text",
+          { 16, 0, 0, false, Charset::Default, "Arial" },
+          centredOnBaseline,
+          BackgroundMode::Transparent,
+          "\xE9",
+          60 },
+        { "opaque cells over earlier texts",
+          { 16, 0, 0, false, Charset::Default, "Arial" },
+          TextAlign::Left | TextAlign::Top,
+          BackgroundMode::Opaque,
+          "W",
+          200 },
     };
     QImage blank(300, 200, QImage::Format_RGB32);
     blank.fill(Qt::white);

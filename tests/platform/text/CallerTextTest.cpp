@@ -122,8 +122,8 @@ TEST(CallerText, TextThatWindows1252CannotHoldGoesBackAsUtf8)
 TEST(CallerText, CharactersAreSequencesInUtf8AndBytesOtherwise)
 {
     using Pieces = std::vector<std::string_view>;
-    EXPECT_EQ(platform::callerCharacters("a\xc3\xa9\xe2\x82\xac"), (Pieces{ "a", "\xc3\xa9", "\xe2\x82\xac" }));
-    EXPECT_EQ(platform::callerCharacters("a\xe9\x80"), (Pieces{ "a", "\xe9", "\x80" }));
+    EXPECT_EQ(platform::callerCharacters("a\xc3\xa9\xe2\x82\xac"), (Pieces { "a", "\xc3\xa9", "\xe2\x82\xac" }));
+    EXPECT_EQ(platform::callerCharacters("a\xe9\x80"), (Pieces { "a", "\xe9", "\x80" }));
     EXPECT_TRUE(platform::callerCharacters("").empty());
 }
 

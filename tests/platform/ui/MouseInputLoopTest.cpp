@@ -1,7 +1,7 @@
 // The locator's private loop: the main window takes only mouse input over
 // its view, while the program's other top-level windows work as always.
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/MouseInputLoop.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/View.h"
 
 #include <QApplication>
