@@ -15,15 +15,16 @@ from __future__ import annotations
 
 import argparse
 import html
-import os
 import re
 import sys
-import tempfile
 import tomllib
 from dataclasses import dataclass
 from pathlib import Path
 
+# The generator runs in the build; it leaves no compiled files in the sources.
 sys.dont_write_bytecode = True
+
+from written_file import write_if_changed  # noqa: E402
 
 MARKER = "<!-- script verbs -->"
 LOCATING = ("runs", "ignored")
@@ -121,21 +122,6 @@ def fill_chapter(text: str, table: VerbTable, where: str) -> str:
     return text.replace(MARKER, verbs_html(table))
 
 
-def write_file(path: Path, emit) -> None:
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with tempfile.NamedTemporaryFile("w", encoding="utf-8", dir=path.parent, delete=False) as out:
-        new = Path(out.name)
-        try:
-            emit(out)
-        except BaseException:
-            new.unlink()
-            raise
-    if path.exists() and path.read_bytes() == new.read_bytes():
-        new.unlink()
-    else:
-        os.replace(new, path)
-
-
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("table", type=Path)
@@ -143,7 +129,7 @@ def main() -> int:
     options = parser.parse_args()
     try:
         table = load(options.table)
-        write_file(options.output, lambda out: write_header(table, options.table.name, out))
+        write_if_changed(options.output, lambda out: write_header(table, options.table.name, out))
     except (VerbTableError, tomllib.TOMLDecodeError, OSError) as error:
         print(f"{options.table}: {error}", file=sys.stderr)
         return 1

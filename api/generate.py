@@ -13,7 +13,6 @@ from __future__ import annotations
 import argparse
 import os
 import sys
-import tempfile
 from pathlib import Path
 
 # The generator runs in the build; it leaves no compiled files in the sources.
@@ -30,6 +29,7 @@ import emit_manual  # noqa: E402
 import emit_script_verbs  # noqa: E402
 from ekapi_table import TableError, load  # noqa: E402
 from manual_gallery import GalleryError  # noqa: E402
+from written_file import write_if_changed  # noqa: E402
 
 EMITTERS = {
     "c-header": emit_c_header.write,
@@ -53,32 +53,23 @@ FOLDER_EMITTERS = {
 # FORTRAN's fixed form, which ekapi.inc must also be.
 ORIGIN = "Generated from api/ekapi.toml by api/generate.py; do not edit."
 COMMENT_OF_SUFFIX = {".h": "// ", ".c": "// ", ".cpp": "// ", ".f90": "! ", ".inc": "! "}
-# ekapi.inc is FORTRAN; a C++ fragment to include ends in .inc too, and is
-# told apart by its name.
-CPP_FRAGMENTS = {"ekapi_entry_calls.inc"}
+# ekapi.inc is FORTRAN; the calls into the entry routines are a C++ fragment
+# that ends in .inc too, and are told apart by their kind.
+CPP_FRAGMENT_KINDS = {"entry-calls"}
 
 
-def origin_line(path: Path) -> str:
-    prefix = "// " if path.name in CPP_FRAGMENTS else COMMENT_OF_SUFFIX.get(path.suffix)
+def origin_line(path: Path, kind: str) -> str:
+    prefix = "// " if kind in CPP_FRAGMENT_KINDS else COMMENT_OF_SUFFIX.get(path.suffix)
     return f"{prefix}{ORIGIN}\n" if prefix else ""
 
 
 def write_file(emit, api, path: Path, options) -> None:
-    """Writes through a temporary file, and leaves an unchanged file alone so
-    that what depends on it is not rebuilt."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with tempfile.NamedTemporaryFile("w", encoding="utf-8", dir=path.parent, delete=False) as out:
-        new = Path(out.name)
-        try:
-            out.write(origin_line(path))
-            emit(api, out, options)
-        except BaseException:
-            new.unlink()
-            raise
-    if path.exists() and path.read_bytes() == new.read_bytes():
-        new.unlink()
-    else:
-        os.replace(new, path)
+    """Writes one output, its origin line first."""
+    def write(out) -> None:
+        out.write(origin_line(path, options.kind))
+        emit(api, out, options)
+
+    write_if_changed(path, write)
 
 
 def main() -> int:

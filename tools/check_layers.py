@@ -27,6 +27,11 @@ LAYERS = [
 SIDEWAYS = {("cursor", "gks")}  # the cursors draw with the kernel's mapping
 RANK = {folder: len(LAYERS) - i for i, layer in enumerate(LAYERS) for folder in layer}
 SOURCES = (".h", ".cpp", ".c", ".inc")
+# The generated headers of the tree; the tests and benchmarks may not name
+# them bare either. A user program (tests/install/programs, examples/)
+# includes the installed ekapi.h as a programmer writes it.
+GENERATED = {"ekapi.h", "ekapi_routines.h", "ekapi_trace.h", "ekapi_entries.h", "FatalMessages.h", "script_verbs.h"}
+USER_PROGRAMS = ("tests/install/programs/", "examples/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -56,9 +61,20 @@ def problems(root: Path):
                     yield f'{source}: includes "{included}", which is not below {here}'
 
 
+def bare_generated_includes(root: Path):
+    for top in ("tests", "bench", "demo"):
+        for file in sorted((root / top).rglob("*")):
+            source = file.relative_to(root).as_posix()
+            if file.suffix not in SOURCES or source.startswith(USER_PROGRAMS):
+                continue
+            for included in INCLUDE.findall(file.read_text(encoding="utf-8", errors="replace")):
+                if included in GENERATED:
+                    yield f'{source}: includes the generated "{included}" by a bare name'
+
+
 def main() -> int:
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
-    found = list(problems(root))
+    found = list(problems(root)) + list(bare_generated_includes(root))
     for problem in found:
         print(problem)
     return 1 if found else 0

@@ -4,6 +4,7 @@
 // with EKAPI_BANDS=off, at device pixel ratios 1 and 2, and every snapshot of
 // the one run is the other's, byte for byte, as is the transcript.
 #include "ScriptedRun.h"
+#include "Snapshot.h"
 
 #include <QImage>
 #include <QString>
@@ -80,15 +81,6 @@ std::string transcriptIn(const ScriptedRun& run, const TempDir& dir)
     for (std::size_t at = text.find(dir.path()); at != std::string::npos; at = text.find(dir.path(), at))
         text.replace(at, dir.path().size(), "DIR");
     return text;
-}
-
-int pixelsDiffering(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
 }
 
 class BandedPass : public ::testing::TestWithParam<std::tuple<Case, const char*>> { };

@@ -2,7 +2,7 @@
 // every byte of the framebuffer as the glyph path leaves it: straight
 // through the device context, and through the kernel's passes (in bands,
 // and of changes only) at device pixel ratios 1 and 2.
-#include "ekapi.h"
+#include "api/ekapi.h"
 #include "gks/DisplayPasses.h"
 #include "platform/gdi/DeviceContext.h"
 #include "tests/support/ImageWorkstation.h"

@@ -8,6 +8,7 @@
 // where a window can only be an even number of logical pixels: the view is
 // still the 800 by 600 the script asked for.
 #include "ScalePictureRun.h"
+#include "Snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,6 @@ int blocksWithDetail(const QImage& twice, const QRect& area)
             count += twice.pixel(2 * x + 1, 2 * y) != colour || twice.pixel(2 * x, 2 * y + 1) != colour
                 || twice.pixel(2 * x + 1, 2 * y + 1) != colour;
         }
-    return count;
-}
-
-int pixelsDiffering(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
     return count;
 }
 

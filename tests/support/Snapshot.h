@@ -17,6 +17,16 @@ inline QRgb colourAt(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
+// How many pixels differ between two pictures of the same size.
+inline int pixelsDiffering(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
 // How many pixels of `area` (cut to the image) have `colour`.
 inline int countColour(const QImage& image, const QRect& area, QRgb colour)
 {
