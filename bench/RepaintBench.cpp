@@ -179,7 +179,7 @@ void BM_RawGlyphRun(benchmark::State& state)
     const int side = gks::rnd(double(mapping.coefficients().sx) * 0.01);
     const platform::gdi::FontRef marker = platform::gdi::DeviceContext::createFont(
         platform::gdi::LogicalFont { side, side, 0, false, platform::gdi::Charset::Symbol, "Wingdings" });
-    const platform::gdi::CodePage& codes = *marker->realisation().codePage;
+    const platform::CodePage& codes = *marker->realisation().codePage;
     QTextLayout layout(QString::fromUcs4(&codes[76], 1), marker->realisation().font);
     layout.beginLayout();
     layout.createLine();
