@@ -40,36 +40,34 @@ def folder_of(path: str) -> str:
     return "/".join(parts[:2]) if parts[0] == "platform" and len(parts) > 2 else parts[0]
 
 
-def problems(root: Path):
-    for top in ("shell", "gks", "cursor", "dialogs", "binding", "platform"):
+def includes_of(root: Path, tops):
+    """Every quoted include of the C and C++ files under the folders `tops`, as
+    (the file's path in the tree, the path it includes)."""
+    for top in tops:
         for file in sorted((root / top).rglob("*")):
-            if file.suffix not in SOURCES:
-                continue
-            source = file.relative_to(root).as_posix()
-            here = folder_of(source)
-            if here not in RANK:
-                yield f"{source}: the folder {here} is in no layer"
-                continue
-            for included in INCLUDE.findall(file.read_text(encoding="utf-8", errors="replace")):
-                if "/" not in included:
-                    yield f'{source}: includes "{included}" by a bare name'
-                    continue
-                there = folder_of(included)
-                if there == here or there not in RANK:
-                    continue
-                if RANK[there] >= RANK[here] and (here, there) not in SIDEWAYS:
-                    yield f'{source}: includes "{included}", which is not below {here}'
+            if file.suffix in SOURCES:
+                source = file.relative_to(root).as_posix()
+                for included in INCLUDE.findall(file.read_text(encoding="utf-8", errors="replace")):
+                    yield source, included
+
+
+def problems(root: Path):
+    for source, included in includes_of(root, ("shell", "gks", "cursor", "dialogs", "binding", "platform")):
+        here = folder_of(source)
+        if here not in RANK:
+            yield f"{source}: the folder {here} is in no layer"
+        elif "/" not in included:
+            yield f'{source}: includes "{included}" by a bare name'
+        else:
+            there = folder_of(included)
+            if there != here and there in RANK and RANK[there] >= RANK[here] and (here, there) not in SIDEWAYS:
+                yield f'{source}: includes "{included}", which is not below {here}'
 
 
 def bare_generated_includes(root: Path):
-    for top in ("tests", "bench", "demo"):
-        for file in sorted((root / top).rglob("*")):
-            source = file.relative_to(root).as_posix()
-            if file.suffix not in SOURCES or source.startswith(USER_PROGRAMS):
-                continue
-            for included in INCLUDE.findall(file.read_text(encoding="utf-8", errors="replace")):
-                if included in GENERATED:
-                    yield f'{source}: includes the generated "{included}" by a bare name'
+    for source, included in includes_of(root, ("tests", "bench", "demo")):
+        if included in GENERATED and not source.startswith(USER_PROGRAMS):
+            yield f'{source}: includes the generated "{included}" by a bare name'
 
 
 def main() -> int:
